@@ -1,0 +1,12 @@
+# Writes every piece file of DIR into one C++ source as raw string literals.
+file(GLOB files ${DIR}/*.txt)
+list(SORT files)
+set(body "// Generated from src/pieces/data; do not edit.\n#include \"pieces/piece_data.hpp\"\n\nnamespace pieces {\nconst std::vector<EmbeddedPiece>& embedded_pieces()\n{\n    static const std::vector<EmbeddedPiece> all = {\n")
+foreach(f ${files})
+  get_filename_component(name ${f} NAME_WE)
+  file(READ ${f} text)
+  string(APPEND body "        {\"${name}\", R\"piece(${text})piece\"},\n")
+endforeach()
+string(APPEND body "    };\n    return all;\n}\n} // namespace pieces\n")
+file(WRITE ${OUT}.tmp "${body}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)

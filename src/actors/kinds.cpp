@@ -1,0 +1,7 @@
+#include "app/subsystems.hpp"
+
+namespace actors {
+
+void register_kinds(rt::World&) {}
+
+} // namespace actors

@@ -1,0 +1,31 @@
+#include "runtime/headless/headless.hpp"
+
+namespace rt {
+
+void Headless::run(int frames)
+{
+    for (int f = 0; f < frames && !engine_.world.ended(); ++f) {
+        engine_.step();
+        // The texture cache has nothing to do without a renderer.
+        engine_.draw.take_flush();
+        engine_.draw.take_prefetches();
+        auto keep = [&](const std::vector<DrawCmd>& list, bool overlay) {
+            for (const DrawCmd& c : list)
+                if (c.type == DrawCmd::Type::text)
+                    texts_.push_back({engine_.world.frame(), c.text, c.x, c.y, c.font, c.blend, c.alpha, overlay});
+        };
+        keep(engine_.draw.world(), false);
+        keep(engine_.draw.overlay(), true);
+    }
+}
+
+std::vector<DrawnText> Headless::last_texts() const
+{
+    std::vector<DrawnText> out;
+    int64_t f = engine_.world.frame();
+    for (const DrawnText& t : texts_)
+        if (t.frame == f) out.push_back(t);
+    return out;
+}
+
+} // namespace rt

@@ -1,0 +1,160 @@
+#include "harness/harness.hpp"
+
+#include "app/game.hpp"
+#include "runtime/ini.hpp"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace harness {
+
+namespace {
+std::filesystem::path fresh_dir()
+{
+    static std::atomic<int> n{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               ("gigarun-test-" + std::to_string(getpid()) + "-" + std::to_string(n++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+} // namespace
+
+Game::Game(Options options)
+{
+    save_dir_ = options.save_dir;
+    if (save_dir_.empty()) {
+        save_dir_ = fresh_dir();
+        own_dir_ = true;
+    }
+    engine_ = std::make_unique<rt::Engine>();
+    engine_->system.platform = options.platform;
+    engine_->system.language = options.language;
+    engine_->random.seed_with(options.seed);
+    engine_->ini.set_folder(save_dir_);
+    headless_ = std::make_unique<rt::Headless>(*engine_);
+    if (options.boot_game) {
+        game::register_all(*engine_);
+        if (options.before_start) options.before_start(*engine_);
+        start();
+    } else if (options.before_start) {
+        options.before_start(*engine_);
+    }
+}
+
+Game::~Game()
+{
+    headless_.reset();
+    engine_.reset();
+    if (own_dir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(save_dir_, ec);
+    }
+}
+
+void Game::start()
+{
+    if (started_) return;
+    started_ = true;
+    if (engine_->world.rooms().empty()) engine_->world.add_room("test_room");
+    game::start(*engine_);
+}
+
+void Game::run(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        headless_->run(1);
+        auto pending = std::move(after_frame_);
+        after_frame_.clear();
+        for (auto& f : pending) f();
+    }
+}
+
+bool Game::run_until(const std::function<bool()>& pred, int max_frames)
+{
+    for (int i = 0; i < max_frames; ++i) {
+        run(1);
+        if (pred()) return true;
+    }
+    return false;
+}
+
+void Game::press(rt::Key k)
+{
+    hold(k);
+    after_frame_.push_back([this, k] { release(k); });
+}
+
+void Game::tap(rt::Key k)
+{
+    engine_->input.key(k, true);
+    engine_->input.key(k, false);
+}
+
+void Game::press(rt::PadButton b)
+{
+    hold(b);
+    after_frame_.push_back([this, b] { release(b); });
+}
+
+void Game::click(double x, double y)
+{
+    engine_->input.mouse_move(x, y);
+    engine_->input.mouse_button(rt::MouseButton::left, true);
+    engine_->input.mouse_button(rt::MouseButton::left, false);
+}
+
+rt::Instance* Game::first(std::string_view kind) const
+{
+    const rt::Kind* k = engine_->world.kind(kind);
+    return k ? engine_->world.first(*k) : nullptr;
+}
+
+int Game::count(std::string_view kind) const
+{
+    const rt::Kind* k = engine_->world.kind(kind);
+    return k ? engine_->world.count(*k) : 0;
+}
+
+std::vector<rt::Instance*> Game::all(std::string_view kind) const
+{
+    const rt::Kind* k = engine_->world.kind(kind);
+    return k ? engine_->world.members_copy(*k) : std::vector<rt::Instance*>{};
+}
+
+double Game::saved(std::string_view section, std::string_view key, double fallback) const
+{
+    rt::IniStore fresh;
+    fresh.set_folder(save_dir_);
+    fresh.open(kSaveFile);
+    return fresh.read(section, key, fallback);
+}
+
+bool Game::save_exists() const { return std::filesystem::exists(save_dir_ / kSaveFile); }
+
+std::string Game::save_text() const
+{
+    std::ifstream in(save_dir_ / kSaveFile);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Game::sounds_started() const
+{
+    std::vector<std::string> out;
+    for (const auto& e : engine_->audio.log())
+        if (e.type == rt::AudioEvent::Type::play) out.push_back(e.name);
+    return out;
+}
+
+std::vector<std::string> Game::texts_drawn() const
+{
+    std::vector<std::string> out;
+    for (const auto& t : headless_->texts()) out.push_back(t.text);
+    return out;
+}
+
+} // namespace harness
