@@ -210,6 +210,11 @@ const Path* World::path(std::string_view name) const
 
 void World::finalize_kinds()
 {
+    for (auto& k : kinds_)
+        for (Collision& c : k->own) {
+            if (c.other_slot) c.other = *c.other_slot;
+            if (!c.other) throw std::logic_error("kind " + k->name() + " collides with a kind never registered");
+        }
     // Parents come before children in the table, so each inherits an already resolved list.
     for (auto& k : kinds_) {
         k->collisions = k->own;

@@ -34,6 +34,8 @@ struct KindDef {
 
 struct Collision {
     const struct Kind* other = nullptr;
+    // A kind's class may declare a handler for a kind registered after it: resolved when the world starts.
+    const struct Kind* const* other_slot = nullptr;
     std::function<void(Instance&, Instance&)> run;
 };
 
@@ -349,8 +351,8 @@ template <class T> KindBuilder<T> World::add_data(KindDef def, std::shared_ptr<c
 
 template <class T> template <class O> KindBuilder<T>& KindBuilder<T>::collides(void (T::*fn)(O&))
 {
-    if (!O::registered) throw std::logic_error("collision with a kind not yet registered: " + kind_.name());
-    kind_.own.push_back({O::registered, [fn](Instance& a, Instance& b) { (static_cast<T&>(a).*fn)(static_cast<O&>(b)); }});
+    kind_.own.push_back({nullptr, &O::registered,
+                         [fn](Instance& a, Instance& b) { (static_cast<T&>(a).*fn)(static_cast<O&>(b)); }});
     return *this;
 }
 
@@ -359,7 +361,7 @@ template <class O>
 KindBuilder<T>& KindBuilder<T>::collides(std::string_view other, void (T::*fn)(O&))
 {
     const Kind& o = world_.kind_or_throw(other);
-    kind_.own.push_back({&o, [fn](Instance& a, Instance& b) { (static_cast<T&>(a).*fn)(static_cast<O&>(b)); }});
+    kind_.own.push_back({&o, nullptr, [fn](Instance& a, Instance& b) { (static_cast<T&>(a).*fn)(static_cast<O&>(b)); }});
     return *this;
 }
 
