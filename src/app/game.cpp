@@ -7,9 +7,8 @@ namespace game {
 namespace {
 // The room order matters: "back" goes to the room before the current one.
 constexpr const char* kRooms[] = {
-    "title_room",  "play",          "select",        "get_equipped", "runner_levels",
-    "loading_room", "the_game",     "pause_room",    "continue_room", "clear_room",
-    "passcode_room", "options_room", "shop_room",
+    "title_room", "play",          "select",     "get_equipped",  "runner_levels", "loading_room", "the_game",
+    "pause_room", "continue_room", "clear_room", "passcode_room", "options_room",  "shop_room",
 };
 } // namespace
 

@@ -60,8 +60,12 @@ int Assets::add_image(Image image)
                 if (px[static_cast<size_t>(y) * image.w + x] >> 24) exact.set(x, y);
         exact.finish();
         switch (image.mask_mode) {
-        case MaskMode::exact: image.masks.push_back(std::move(exact)); break;
-        case MaskMode::none: image.masks.push_back(Mask::blank(image.w, image.h)); break;
+        case MaskMode::exact:
+            image.masks.push_back(std::move(exact));
+            break;
+        case MaskMode::none:
+            image.masks.push_back(Mask::blank(image.w, image.h));
+            break;
         case MaskMode::box:
             if (image.mask_rect) {
                 auto r = *image.mask_rect;
@@ -118,8 +122,17 @@ int find(const std::unordered_map<std::string, int>& ids, std::string_view name)
 }
 } // namespace
 
-int Assets::image_id(std::string_view name) const { return find(image_ids_, name); }
-int Assets::sound_id(std::string_view name) const { return find(sound_ids_, name); }
-int Assets::font_id(std::string_view name) const { return find(font_ids_, name); }
+int Assets::image_id(std::string_view name) const
+{
+    return find(image_ids_, name);
+}
+int Assets::sound_id(std::string_view name) const
+{
+    return find(sound_ids_, name);
+}
+int Assets::font_id(std::string_view name) const
+{
+    return find(font_ids_, name);
+}
 
 } // namespace rt

@@ -27,7 +27,10 @@ struct Mask {
         if (cx < 0 || cy < 0 || cx >= w || cy >= h) return false;
         return (bits[static_cast<size_t>(cy) * words + (cx >> 6)] >> (cx & 63)) & 1u;
     }
-    void set(int cx, int cy) { bits[static_cast<size_t>(cy) * words + (cx >> 6)] |= uint64_t{1} << (cx & 63); }
+    void set(int cx, int cy)
+    {
+        bits[static_cast<size_t>(cy) * words + (cx >> 6)] |= uint64_t{1} << (cx & 63);
+    }
     bool is_box = false; // every pixel inside the bounding box is set
     static Mask blank(int w, int h);
     static Mask box(int w, int h, int left, int top, int right, int bottom);

@@ -2,8 +2,8 @@
 
 namespace rt {
 
-void Draw::image(int image, int frame, double x, double y, double xscale, double yscale, double angle, Color blend,
-                 double alpha)
+void Draw::image(int image, int frame, double x, double y, double xscale, double yscale, double angle,
+                 Color blend, double alpha)
 {
     if (image < 0 || alpha <= 0) return;
     DrawCmd c;

@@ -13,7 +13,8 @@ inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color rgb(int r, int g, int b)
 {
-    return (static_cast<Color>(r & 255) << 16) | (static_cast<Color>(g & 255) << 8) | static_cast<Color>(b & 255);
+    return (static_cast<Color>(r & 255) << 16) | (static_cast<Color>(g & 255) << 8) |
+           static_cast<Color>(b & 255);
 }
 
 enum class Align { left, center, right };
@@ -56,8 +57,8 @@ public:
         world_.clear();
         overlay_.clear();
     }
-    void image(int image, int frame, double x, double y, double xscale = 1, double yscale = 1, double angle = 0,
-               Color blend = kWhite, double alpha = 1);
+    void image(int image, int frame, double x, double y, double xscale = 1, double yscale = 1,
+               double angle = 0, Color blend = kWhite, double alpha = 1);
     // Widths or heights of 0 or less draw nothing.
     void rect_gradient(double x1, double y1, double x2, double y2, Color left, Color right, double alpha = 1);
     void text(double x, double y, const std::string& text, const TextStyle& style);
@@ -68,12 +69,25 @@ public:
     void set_depth(double d) { depth_ = d; }
 
     // The texture cache: freeing every texture, and loading one ahead of its first use.
-    void flush_textures() { ++flushes_; flush_pending_ = true; }
-    void prefetch(int image) { ++prefetches_; prefetch_queue_.push_back(image); }
+    void flush_textures()
+    {
+        ++flushes_;
+        flush_pending_ = true;
+    }
+    void prefetch(int image)
+    {
+        ++prefetches_;
+        prefetch_queue_.push_back(image);
+    }
     int flush_count() const { return flushes_; }
     int prefetch_count() const { return prefetches_; }
     // The platform takes the pending cache requests once a frame.
-    bool take_flush() { bool f = flush_pending_; flush_pending_ = false; return f; }
+    bool take_flush()
+    {
+        bool f = flush_pending_;
+        flush_pending_ = false;
+        return f;
+    }
     std::vector<int> take_prefetches() { return std::move(prefetch_queue_); }
 
 private:

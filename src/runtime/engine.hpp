@@ -56,15 +56,45 @@ private:
     int disc_image_ = -1;
 };
 
-inline Engine& engine() { return *Engine::current(); }
-inline World& world() { return Engine::current()->world; }
-inline Input& input() { return Engine::current()->input; }
-inline Audio& audio() { return Engine::current()->audio; }
-inline Draw& draw() { return Engine::current()->draw; }
-inline Particles& particles() { return Engine::current()->particles; }
-inline Random& rng() { return Engine::current()->random; }
-inline IniStore& ini() { return Engine::current()->ini; }
-inline System& sys() { return Engine::current()->system; }
-inline Assets& assets() { return Engine::current()->assets; }
+inline Engine& engine()
+{
+    return *Engine::current();
+}
+inline World& world()
+{
+    return Engine::current()->world;
+}
+inline Input& input()
+{
+    return Engine::current()->input;
+}
+inline Audio& audio()
+{
+    return Engine::current()->audio;
+}
+inline Draw& draw()
+{
+    return Engine::current()->draw;
+}
+inline Particles& particles()
+{
+    return Engine::current()->particles;
+}
+inline Random& rng()
+{
+    return Engine::current()->random;
+}
+inline IniStore& ini()
+{
+    return Engine::current()->ini;
+}
+inline System& sys()
+{
+    return Engine::current()->system;
+}
+inline Assets& assets()
+{
+    return Engine::current()->assets;
+}
 
 } // namespace rt

@@ -10,9 +10,54 @@
 namespace rt {
 
 enum class Key : uint8_t {
-    space, enter, escape, backspace, del, f10, left, right, up, down, page_up, page_down,
-    d0, d1, d2, d3, d4, d5, d6, d7, d8, d9,
-    a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r, s, t, u, v, w, x, y, z,
+    space,
+    enter,
+    escape,
+    backspace,
+    del,
+    f10,
+    left,
+    right,
+    up,
+    down,
+    page_up,
+    page_down,
+    d0,
+    d1,
+    d2,
+    d3,
+    d4,
+    d5,
+    d6,
+    d7,
+    d8,
+    d9,
+    a,
+    b,
+    c,
+    d,
+    e,
+    f,
+    g,
+    h,
+    i,
+    j,
+    k,
+    l,
+    m,
+    n,
+    o,
+    p,
+    q,
+    r,
+    s,
+    t,
+    u,
+    v,
+    w,
+    x,
+    y,
+    z,
     count
 };
 enum class MouseButton : uint8_t { left, right, middle, count };
@@ -22,7 +67,7 @@ enum class PadButton : uint8_t { face1, face2, face3, face4, start, select, up, 
 inline constexpr int kTouchPoints = 5;
 
 struct Button {
-    bool raw = false;       // the device's state now
+    bool raw = false;        // the device's state now
     bool down_latch = false; // went down since the last frame
     bool up_latch = false;   // went up since the last frame
     bool held = false, pressed = false, released = false;

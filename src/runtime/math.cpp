@@ -51,7 +51,10 @@ double point_direction(double x1, double y1, double x2, double y2)
     return wrap_degrees(std::atan2(dy, dx) * 180.0 / kPi);
 }
 
-double point_distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double point_distance(double x1, double y1, double x2, double y2)
+{
+    return std::hypot(x2 - x1, y2 - y1);
+}
 
 double angle_difference(double target, double course)
 {
@@ -67,7 +70,10 @@ double steer(double course, double target_dir, double rate)
     return wrap_degrees(course + (d >= 0 ? turn : -turn));
 }
 
-double round_whole(double v) { return std::round(v); }
+double round_whole(double v)
+{
+    return std::round(v);
+}
 
 bool step_toward(double& x, double& y, double tx, double ty, double step)
 {

@@ -6,11 +6,26 @@ namespace rt {
 // Far above rounding error, far below anything the game counts in.
 inline constexpr double kEpsilon = 1e-5;
 
-inline bool eq(double a, double b) { return a - b < kEpsilon && b - a < kEpsilon; }
-inline bool lt(double a, double b) { return a < b - kEpsilon; }
-inline bool le(double a, double b) { return a < b + kEpsilon; }
-inline bool gt(double a, double b) { return a > b + kEpsilon; }
-inline bool ge(double a, double b) { return a > b - kEpsilon; }
+inline bool eq(double a, double b)
+{
+    return a - b < kEpsilon && b - a < kEpsilon;
+}
+inline bool lt(double a, double b)
+{
+    return a < b - kEpsilon;
+}
+inline bool le(double a, double b)
+{
+    return a < b + kEpsilon;
+}
+inline bool gt(double a, double b)
+{
+    return a > b + kEpsilon;
+}
+inline bool ge(double a, double b)
+{
+    return a > b - kEpsilon;
+}
 
 // Degrees, counter-clockwise, 0 to the right and 90 up; exact at multiples of 90.
 double dsin(double degrees);
@@ -18,8 +33,14 @@ double dcos(double degrees);
 double point_direction(double x1, double y1, double x2, double y2);
 double point_distance(double x1, double y1, double x2, double y2);
 // Screen y grows downward, so "up" (90) is a negative y.
-inline double lengthdir_x(double length, double dir) { return length * dcos(dir); }
-inline double lengthdir_y(double length, double dir) { return -length * dsin(dir); }
+inline double lengthdir_x(double length, double dir)
+{
+    return length * dcos(dir);
+}
+inline double lengthdir_y(double length, double dir)
+{
+    return -length * dsin(dir);
+}
 // Wraps into [0, 360).
 double wrap_degrees(double d);
 // Signed difference target - course in [-180, 180).

@@ -20,9 +20,15 @@ void Particles::destroy_system(int system)
     std::erase_if(systems_, [system](const System& s) { return s.id == system; });
 }
 
-void Particles::destroy_all() { systems_.clear(); }
+void Particles::destroy_all()
+{
+    systems_.clear();
+}
 
-bool Particles::exists(int system) const { return find(system) != nullptr; }
+bool Particles::exists(int system) const
+{
+    return find(system) != nullptr;
+}
 
 Particles::System* Particles::find(int system)
 {

@@ -10,7 +10,10 @@ uint64_t splitmix(uint64_t& x)
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k)
+{
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 void Random::seed_with(uint64_t seed)
@@ -38,6 +41,9 @@ int Random::irandom(int n)
     return static_cast<int>(next() % (static_cast<uint64_t>(n) + 1));
 }
 
-double Random::random(double bound) { return static_cast<double>(next() >> 11) * 0x1.0p-53 * bound; }
+double Random::random(double bound)
+{
+    return static_cast<double>(next() >> 11) * 0x1.0p-53 * bound;
+}
 
 } // namespace rt

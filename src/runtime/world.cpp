@@ -10,7 +10,10 @@ namespace rt {
 
 // ================================================================ Instance
 
-double Instance::speed() const { return std::hypot(hspeed, vspeed); }
+double Instance::speed() const
+{
+    return std::hypot(hspeed, vspeed);
+}
 
 double Instance::direction() const
 {
@@ -18,9 +21,15 @@ double Instance::direction() const
     return point_direction(0, 0, hspeed, vspeed);
 }
 
-void Instance::set_speed(double s) { set_motion(direction(), s); }
+void Instance::set_speed(double s)
+{
+    set_motion(direction(), s);
+}
 
-void Instance::set_direction(double d) { set_motion(d, speed()); }
+void Instance::set_direction(double d)
+{
+    set_motion(d, speed());
+}
 
 void Instance::set_motion(double dir, double s)
 {
@@ -29,7 +38,10 @@ void Instance::set_motion(double dir, double s)
     vspeed = lengthdir_y(s, dir);
 }
 
-void Instance::move_toward(double tx, double ty, double s) { set_motion(point_direction(x, y, tx, ty), s); }
+void Instance::move_toward(double tx, double ty, double s)
+{
+    set_motion(point_direction(x, y, tx, ty), s);
+}
 
 void Instance::start_path(const Path* p, double s)
 {
@@ -42,7 +54,10 @@ void Instance::start_path(const Path* p, double s)
     }
 }
 
-void Instance::set_image(std::string_view name) { set_image(Engine::current()->assets.image_id(name)); }
+void Instance::set_image(std::string_view name)
+{
+    set_image(Engine::current()->assets.image_id(name));
+}
 
 void Instance::set_image(int id)
 {
@@ -66,7 +81,10 @@ int Instance::drawn_frame() const
     return f < 0 ? f + n : f;
 }
 
-void Instance::destroy() { Engine::current()->world.destroy(*this); }
+void Instance::destroy()
+{
+    Engine::current()->world.destroy(*this);
+}
 
 Shape Instance::shape_at(double px, double py) const
 {
@@ -166,8 +184,8 @@ Kind& World::register_kind(KindDef def, const Kind* parent_hint)
     for (const Kind* p = k->parent; p; p = p->parent) k->chain.push_back(p);
     k->default_image = k->def.image.empty() ? (k->parent ? k->parent->default_image : -1)
                                             : engine_.assets.image_id(k->def.image);
-    k->mask_image = k->def.mask.empty() ? (k->parent ? k->parent->mask_image : -1)
-                                        : engine_.assets.image_id(k->def.mask);
+    k->mask_image =
+        k->def.mask.empty() ? (k->parent ? k->parent->mask_image : -1) : engine_.assets.image_id(k->def.mask);
     // Derived kinds inherit the solid flag.
     if (k->parent && k->parent->def.solid) k->def.solid = true;
     Kind& ref = *k;
@@ -213,7 +231,8 @@ void World::finalize_kinds()
     for (auto& k : kinds_)
         for (Collision& c : k->own) {
             if (c.other_slot) c.other = *c.other_slot;
-            if (!c.other) throw std::logic_error("kind " + k->name() + " collides with a kind never registered");
+            if (!c.other)
+                throw std::logic_error("kind " + k->name() + " collides with a kind never registered");
         }
     // Parents come before children in the table, so each inherits an already resolved list.
     for (auto& k : kinds_) {
@@ -326,7 +345,10 @@ Instance* World::insert(std::unique_ptr<Instance> inst, const Kind& k, double px
     return i;
 }
 
-Instance* World::create(const Kind& k, double px, double py) { return insert(k.make(), k, px, py, true); }
+Instance* World::create(const Kind& k, double px, double py)
+{
+    return insert(k.make(), k, px, py, true);
+}
 
 void World::add_to_lists(Instance* i, const Kind& k)
 {
@@ -364,7 +386,8 @@ void World::destroy_all(const Kind& k)
 void World::change_kind(Instance& inst, const Kind& k, bool run_create)
 {
     if (!inst.alive_) return;
-    if (!k.accepts(inst)) throw std::logic_error("kind " + k.name() + " cannot take over a " + inst.kind->name());
+    if (!k.accepts(inst))
+        throw std::logic_error("kind " + k.name() + " cannot take over a " + inst.kind->name());
     remove_from_lists(&inst, *inst.kind);
     inst.kind = &k;
     add_to_lists(&inst, k);
@@ -385,7 +408,10 @@ Instance* World::first(const Kind& k) const
     return list.empty() ? nullptr : list.front();
 }
 
-int World::count(const Kind& k) const { return static_cast<int>(members_[k.index].size()); }
+int World::count(const Kind& k) const
+{
+    return static_cast<int>(members_[k.index].size());
+}
 
 Instance* World::nearest(const Kind& k, double px, double py) const
 {
@@ -401,7 +427,10 @@ Instance* World::nearest(const Kind& k, double px, double py) const
     return best;
 }
 
-std::vector<Instance*> World::members_copy(const Kind& k) const { return members_[k.index]; }
+std::vector<Instance*> World::members_copy(const Kind& k) const
+{
+    return members_[k.index];
+}
 
 void World::each(const Kind& k, const std::function<void(Instance&)>& fn) const
 {

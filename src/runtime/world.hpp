@@ -161,7 +161,10 @@ template <class T, class Base = Instance> class Object : public Base {
 public:
     using Base_t = Base;
     inline static const Kind* registered = nullptr;
-    std::unique_ptr<Instance> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+    std::unique_ptr<Instance> clone() const override
+    {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
 };
 
 struct Placement {
@@ -228,7 +231,10 @@ public:
     template <class T> T* create(double x, double y) { return static_cast<T*>(create(*T::registered, x, y)); }
     void destroy(Instance& inst);
     void destroy_all(const Kind& k);
-    template <class T> void destroy_all() { if (T::registered) destroy_all(*T::registered); }
+    template <class T> void destroy_all()
+    {
+        if (T::registered) destroy_all(*T::registered);
+    }
     // Changes the kind in place, keeping every field; optionally runs the new kind's creation handler.
     void change_kind(Instance& inst, const Kind& k, bool run_create);
 
@@ -239,7 +245,10 @@ public:
         return i && i->is<T>() ? static_cast<T*>(i) : nullptr;
     }
     Instance* first(const Kind& k) const;
-    template <class T> T* first() const { return T::registered ? static_cast<T*>(first(*T::registered)) : nullptr; }
+    template <class T> T* first() const
+    {
+        return T::registered ? static_cast<T*>(first(*T::registered)) : nullptr;
+    }
     int count(const Kind& k) const;
     template <class T> int count() const { return T::registered ? count(*T::registered) : 0; }
     bool exists(const Kind& k) const { return first(k) != nullptr; }
@@ -361,7 +370,8 @@ template <class O>
 KindBuilder<T>& KindBuilder<T>::collides(std::string_view other, void (T::*fn)(O&))
 {
     const Kind& o = world_.kind_or_throw(other);
-    kind_.own.push_back({&o, nullptr, [fn](Instance& a, Instance& b) { (static_cast<T&>(a).*fn)(static_cast<O&>(b)); }});
+    kind_.own.push_back(
+        {&o, nullptr, [fn](Instance& a, Instance& b) { (static_cast<T&>(a).*fn)(static_cast<O&>(b)); }});
     return *this;
 }
 

@@ -35,6 +35,7 @@ Game::Game(Options options)
     engine_->random.seed_with(options.seed);
     engine_->ini.set_folder(save_dir_);
     headless_ = std::make_unique<rt::Headless>(*engine_);
+    boot_game_ = options.boot_game;
     if (options.boot_game) {
         game::register_all(*engine_);
         if (options.before_start) options.before_start(*engine_);
@@ -58,7 +59,11 @@ void Game::start()
 {
     if (started_) return;
     started_ = true;
-    if (engine_->world.rooms().empty()) engine_->world.add_room("test_room");
+    if (!boot_game_) {
+        if (engine_->world.rooms().empty()) engine_->world.add_room("test_room");
+        engine_->world.start();
+        return;
+    }
     game::start(*engine_);
 }
 
@@ -132,7 +137,10 @@ double Game::saved(std::string_view section, std::string_view key, double fallba
     return fresh.read(section, key, fallback);
 }
 
-bool Game::save_exists() const { return std::filesystem::exists(save_dir_ / kSaveFile); }
+bool Game::save_exists() const
+{
+    return std::filesystem::exists(save_dir_ / kSaveFile);
+}
 
 std::string Game::save_text() const
 {

@@ -42,8 +42,8 @@ public:
     // Input for the next frame.
     void hold(rt::Key k) { engine_->input.key(k, true); }
     void release(rt::Key k) { engine_->input.key(k, false); }
-    void press(rt::Key k);         // down for exactly the next frame
-    void tap(rt::Key k);           // down and up before the next frame
+    void press(rt::Key k); // down for exactly the next frame
+    void tap(rt::Key k);   // down and up before the next frame
     void hold(rt::PadButton b) { engine_->input.pad_button(b, true); }
     void release(rt::PadButton b) { engine_->input.pad_button(b, false); }
     void press(rt::PadButton b);
@@ -79,6 +79,7 @@ private:
     std::unique_ptr<rt::Headless> headless_;
     std::filesystem::path save_dir_;
     bool own_dir_ = false;
+    bool boot_game_ = true;
     bool started_ = false;
     std::vector<std::function<void()>> after_frame_;
 };

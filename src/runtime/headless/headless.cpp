@@ -12,7 +12,8 @@ void Headless::run(int frames)
         auto keep = [&](const std::vector<DrawCmd>& list, bool overlay) {
             for (const DrawCmd& c : list)
                 if (c.type == DrawCmd::Type::text)
-                    texts_.push_back({engine_.world.frame(), c.text, c.x, c.y, c.font, c.blend, c.alpha, overlay});
+                    texts_.push_back(
+                        {engine_.world.frame(), c.text, c.x, c.y, c.font, c.blend, c.alpha, overlay});
         };
         keep(engine_.draw.world(), false);
         keep(engine_.draw.overlay(), true);

@@ -1,0 +1,91 @@
+// Input: latched edges, stage order of events, clicks reaching every control under the pointer.
+#include "runtime/fixtures.hpp"
+
+#include <gtest/gtest.h>
+
+using fixtures::log;
+
+namespace {
+struct control : rt::Object<control> {
+    std::string tag;
+    void on_begin_step() override { log().push_back(tag + ":begin"); }
+    void on_key_held() override
+    {
+        if (rt::input().held(rt::Key::space)) log().push_back(tag + ":held");
+    }
+    void on_key_pressed() override
+    {
+        if (rt::input().pressed(rt::Key::space)) log().push_back(tag + ":pressed");
+    }
+    void on_key_released() override
+    {
+        if (rt::input().released(rt::Key::space)) log().push_back(tag + ":released");
+    }
+    void on_click() override { log().push_back(tag + ":click"); }
+    void on_step() override { log().push_back(tag + ":step"); }
+};
+
+harness::Game controls()
+{
+    return fixtures::bare([](rt::Engine& e) {
+        e.world.add_room("r");
+        fixtures::add_box(e.assets, "button", 40, 20);
+        e.world.add<control>({.name = "control", .image = "button"});
+    });
+}
+} // namespace
+
+TEST(Input, APressAndReleaseBetweenFramesAreBothSeenInStageOrder)
+{
+    auto g = controls();
+    g.start();
+    g.world().create<control>(0, 0)->tag = "a";
+    g.tap(rt::Key::space);
+    g.run(1);
+    EXPECT_EQ(log(), (std::vector<std::string>{"a:begin", "a:held", "a:pressed", "a:released", "a:step"}));
+    log().clear();
+    g.run(1);
+    EXPECT_EQ(log(), (std::vector<std::string>{"a:begin", "a:step"}));
+    g.hold(rt::Key::space);
+    g.run(1);
+    g.run(1);
+    EXPECT_TRUE(g.engine().input.held(rt::Key::space));
+    EXPECT_FALSE(g.engine().input.pressed(rt::Key::space));
+}
+
+TEST(Input, AClickReachesEveryControlUnderThePointerInCreationOrderEvenAtAlphaZero)
+{
+    auto g = controls();
+    g.start();
+    auto& w = g.world();
+    auto* under = w.create<control>(100, 100);
+    under->tag = "under";
+    auto* popup = w.create<control>(110, 105);
+    popup->tag = "popup";
+    popup->alpha = 0;
+    w.create<control>(300, 100)->tag = "elsewhere";
+    log().clear();
+    g.click(120, 110);
+    g.run(1);
+    std::vector<std::string> clicks;
+    for (auto& e : log())
+        if (e.find(":click") != std::string::npos) clicks.push_back(e);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"under:click", "popup:click"}));
+    // Clicks come before the frame handlers.
+    auto pos = [&](const std::string& s) { return std::find(log().begin(), log().end(), s) - log().begin(); };
+    EXPECT_LT(pos("popup:click"), pos("under:step"));
+}
+
+TEST(Input, TouchPointZeroIsTheMouseOnDesktop)
+{
+    rt::Input in;
+    in.mouse_move(10, 20);
+    in.mouse_button(rt::MouseButton::left, true);
+    in.touch(2, true, 300, 40);
+    in.begin_frame();
+    EXPECT_TRUE(in.touch_pressed(0));
+    EXPECT_DOUBLE_EQ(in.touch_x(0), 10);
+    EXPECT_TRUE(in.touch_held(2));
+    EXPECT_DOUBLE_EQ(in.touch_y(2), 40);
+    EXPECT_FALSE(in.touch_held(5)); // out of range reads as nothing
+}

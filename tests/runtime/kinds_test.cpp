@@ -1,0 +1,130 @@
+// Kinds: inheritance in every by-kind operation, kind change in place, default images.
+#include "runtime/fixtures.hpp"
+
+#include <gtest/gtest.h>
+
+using fixtures::log;
+
+namespace {
+struct robot : rt::Object<robot> {
+    double hp = 42;
+    void on_create() override { log().push_back("robot:create"); }
+    void on_step() override { log().push_back(kind->name() + ":step"); }
+};
+struct robot_two : rt::Object<robot_two, robot> {
+    int shot_count = 0;
+    void on_create() override { log().push_back("robot_two:create"); }
+};
+struct other : rt::Object<other> {};
+
+// One class for a marker and the directors it turns into: the kind is data.
+struct marker : rt::Object<marker> {
+    int countdown = 7;
+    void on_create() override
+    {
+        log().push_back(kind->name() + ":create countdown=" + std::to_string(countdown));
+    }
+};
+
+harness::Game kinds_world()
+{
+    return fixtures::bare([](rt::Engine& e) {
+        e.world.add_room("r");
+        fixtures::add_box(e.assets, "a", 8, 8);
+        fixtures::add_box(e.assets, "b", 8, 8, 2);
+        e.world.add<robot>({.name = "robot", .image = "a"});
+        e.world.add<robot_two>({.name = "robot_two"});
+        e.world.add<other>({.name = "other"});
+        e.world.add<marker>({.name = "marker", .image = "a"});
+        e.world.add_data<marker>({.name = "director", .image = "b", .parent = "marker"}, nullptr);
+    });
+}
+} // namespace
+
+TEST(Kinds, EveryByKindOperationIncludesDerivedKinds)
+{
+    auto g = kinds_world();
+    g.start();
+    auto& w = g.world();
+    EXPECT_EQ(w.first<robot>(), nullptr); // nothing there: nothing found, no crash
+    w.create<other>(0, 0);
+    auto* two = w.create<robot_two>(5, 5);
+    auto* one = w.create<robot>(1, 1);
+    EXPECT_EQ(w.first<robot>(), two);
+    EXPECT_EQ(w.count<robot>(), 2);
+    EXPECT_EQ(w.count<robot_two>(), 1);
+    EXPECT_EQ(w.nearest(*robot::registered, 0, 0), one);
+    int seen = 0;
+    w.each<robot>([&](robot& r) {
+        r.hp = 10;
+        ++seen;
+    });
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(two->hp, 10);
+    // A derived kind inherits the handlers it does not define, and the image.
+    EXPECT_EQ(two->image, g.engine().assets.image_id("a"));
+    log().clear();
+    g.run(1);
+    EXPECT_EQ(log(), (std::vector<std::string>{"robot_two:step", "robot:step"}));
+    // Naming the leaf kind finds the leaf only.
+    w.destroy(*two);
+    EXPECT_EQ(w.first<robot_two>(), nullptr);
+    EXPECT_EQ(w.first<robot>(), one);
+}
+
+TEST(Kinds, ChangeInPlaceKeepsFieldsIdAndOrder)
+{
+    auto g = kinds_world();
+    g.start();
+    auto& w = g.world();
+    auto* m = w.create<marker>(528, -32);
+    auto* later = w.create<other>(0, 0);
+    m->countdown = 3;
+    m->hspeed = 2;
+    int64_t id = m->id;
+    log().clear();
+    w.change_kind(*m, w.kind_or_throw("director"), true);
+    EXPECT_EQ(log(), (std::vector<std::string>{"director:create countdown=3"}));
+    EXPECT_EQ(m->id, id);
+    EXPECT_EQ(m->countdown, 3);
+    EXPECT_EQ(m->hspeed, 2);
+    EXPECT_EQ(m->image, g.engine().assets.image_id("b")); // the new kind's image (and mask)
+    EXPECT_TRUE(m->is(w.kind_or_throw("marker")));
+    EXPECT_EQ(w.first(w.kind_or_throw("director")), m);
+    EXPECT_LT(m->order, later->order);
+    log().clear();
+    w.change_kind(*m, w.kind_or_throw("marker"), false);
+    EXPECT_TRUE(log().empty());
+    EXPECT_EQ(w.count(w.kind_or_throw("director")), 0);
+    // A class that cannot carry the kind is refused rather than misread.
+    EXPECT_THROW(w.change_kind(*later, w.kind_or_throw("robot"), false), std::logic_error);
+}
+
+TEST(Kinds, DefaultImageChangesForLaterInstancesOnly)
+{
+    auto g = kinds_world();
+    g.start();
+    auto& w = g.world();
+    auto* before = w.create<robot>(0, 0);
+    w.set_default_image(*robot::registered, "b");
+    auto* after = w.create<robot>(0, 0);
+    EXPECT_EQ(before->image, g.engine().assets.image_id("a"));
+    EXPECT_EQ(after->image, g.engine().assets.image_id("b"));
+}
+
+TEST(Kinds, ImagesKeepTheirFrameWhenUnchangedAndAnimationWraps)
+{
+    auto g = kinds_world();
+    g.start();
+    auto* m = g.world().create<robot>(0, 0);
+    m->set_image("b");
+    m->image_speed = 0.5;
+    g.run(3);
+    EXPECT_DOUBLE_EQ(m->frame, 1.5);
+    m->set_image("b"); // same image: frame kept
+    EXPECT_DOUBLE_EQ(m->frame, 1.5);
+    g.run(1);
+    EXPECT_DOUBLE_EQ(m->frame, 0); // wrapped into [0, 2)
+    m->set_image("a");
+    EXPECT_DOUBLE_EQ(m->frame, 0);
+}
