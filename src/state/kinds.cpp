@@ -1,11 +1,18 @@
 #include "app/subsystems.hpp"
+#include "state/master_controller.hpp"
 
 namespace state {
 
-void register_kinds(rt::World&) {}
+void register_kinds(rt::World& w)
+{
+    w.add<master_controller>({.name = "master_controller", .persistent = true, .visible = false});
+}
 
-} // namespace state
+// The state object comes before every other instance, so its creation handler has finished
+// before anything else runs a handler.
+void startup(rt::World& w)
+{
+    w.create<master_controller>(0, 0);
+}
 
-namespace state {
-void startup(rt::World&) {}
 } // namespace state
