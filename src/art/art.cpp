@@ -1,7 +1,41 @@
 #include "app/subsystems.hpp"
+#include "art/families.hpp"
 
 namespace art {
 
-void register_all(rt::Assets&) {}
+namespace {
+
+// Generation is deterministic, so it runs once per program and later registries (every test boots a
+// fresh game) copy the finished result.
+const rt::Assets& generated()
+{
+    static const rt::Assets kAll = [] {
+        rt::Assets a;
+        register_basics(a);
+        register_robots(a);
+        register_sounds(a);
+        register_player_fx(a);
+        register_scenery(a);
+        register_enemies(a);
+        register_bosses(a);
+        register_menus(a);
+        return a;
+    }();
+    return kAll;
+}
+
+} // namespace
+
+void register_all(rt::Assets& assets)
+{
+    const rt::Assets& all = generated();
+    if (assets.images().empty() && assets.sounds().empty() && assets.fonts().empty()) {
+        assets = all;
+        return;
+    }
+    for (const auto& f : all.fonts()) assets.add_font(f);
+    for (const auto& s : all.sounds()) assets.add_sound(s);
+    for (const auto& i : all.images()) assets.add_image(i);
+}
 
 } // namespace art

@@ -1,0 +1,19 @@
+// The generators, one per family of images or sounds; art.cpp runs them in order.
+#pragma once
+
+#include "runtime/assets.hpp"
+
+namespace art {
+
+void register_basics(rt::Assets& assets); // cover, test pattern, fonts
+void register_robots(rt::Assets& assets);
+void register_sounds(rt::Assets& assets);
+void register_player_fx(rt::Assets& assets); // HUD, shots, effects
+void register_scenery(rt::Assets& assets);
+void register_enemies(rt::Assets& assets); // enemies, hazards, pickups
+void register_bosses(rt::Assets& assets);
+void register_menus(rt::Assets& assets);
+
+int sound_effect_count();
+
+} // namespace art

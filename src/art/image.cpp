@@ -1,0 +1,116 @@
+#include "art/image.hpp"
+
+namespace art {
+
+ImageDef::ImageDef(std::string name, Canvas frame)
+    : ImageDef(std::move(name), std::vector<Canvas>{std::move(frame)})
+{
+}
+
+ImageDef::ImageDef(std::string name, std::vector<Canvas> frames) : frames_(std::move(frames))
+{
+    img_.name = std::move(name);
+    if (!frames_.empty()) {
+        w_ = frames_[0].w();
+        h_ = frames_[0].h();
+    }
+}
+
+ImageDef& ImageDef::origin(int x, int y)
+{
+    img_.origin_x = x;
+    img_.origin_y = y;
+    return *this;
+}
+ImageDef& ImageDef::centre()
+{
+    return origin(w_ / 2, h_ / 2);
+}
+ImageDef& ImageDef::top_centre()
+{
+    return origin(w_ / 2, 0);
+}
+ImageDef& ImageDef::bottom_left()
+{
+    return origin(0, h_);
+}
+
+ImageDef& ImageDef::exact()
+{
+    img_.mask_mode = rt::MaskMode::exact;
+    img_.mask_rect.reset();
+    return *this;
+}
+ImageDef& ImageDef::box()
+{
+    img_.mask_mode = rt::MaskMode::box;
+    img_.mask_rect.reset();
+    return *this;
+}
+ImageDef& ImageDef::box(int left, int top, int right, int bottom)
+{
+    img_.mask_mode = rt::MaskMode::box;
+    img_.mask_rect = rt::MaskRect{left, top, right, bottom};
+    return *this;
+}
+ImageDef& ImageDef::none()
+{
+    img_.mask_mode = rt::MaskMode::none;
+    img_.mask_rect.reset();
+    return *this;
+}
+ImageDef& ImageDef::disc(int cx, int cy, int r)
+{
+    img_.mask_mode = rt::MaskMode::exact;
+    disc_cx_ = cx;
+    disc_cy_ = cy;
+    disc_r_ = r;
+    return *this;
+}
+
+rt::Image ImageDef::build() &&
+{
+    img_.w = w_;
+    img_.h = h_;
+    for (auto& f : frames_) {
+        if (f.w() != w_ || f.h() != h_) {
+            Canvas fit(w_, h_);
+            fit.blit(f, 0, 0);
+            f = std::move(fit);
+        }
+        img_.frames.push_back(f.take());
+    }
+    if (disc_r_ >= 0) {
+        rt::Mask m = rt::Mask::blank(w_, h_);
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                int dx = x - disc_cx_, dy = y - disc_cy_;
+                if (dx * dx + dy * dy <= disc_r_ * disc_r_) m.set(x, y);
+            }
+        m.finish();
+        img_.custom_masks.assign(img_.frames.size(), m);
+    }
+    return std::move(img_);
+}
+
+int add(rt::Assets& assets, ImageDef& def)
+{
+    return assets.add_image(std::move(def).build());
+}
+
+std::vector<Canvas> frames(int n, const std::function<Canvas(int)>& make)
+{
+    std::vector<Canvas> out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) out.push_back(make(i));
+    return out;
+}
+
+Canvas shifted(const Canvas& c, int dx, int dy)
+{
+    Canvas out(c.w(), c.h());
+    out.blit(c, dx, dy);
+    return out;
+}
+
+} // namespace art

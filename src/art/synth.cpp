@@ -1,0 +1,220 @@
+// Rendering is tight arithmetic run at every start; keep it quick in debug builds as well.
+#pragma GCC optimize("O2")
+
+#include "art/synth.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace art {
+
+namespace {
+
+double env_at(const Envelope& e, double t, double len)
+{
+    double level;
+    if (t < e.attack)
+        level = e.attack > 0 ? t / e.attack : 1;
+    else if (t < e.attack + e.decay)
+        level = 1 - (1 - e.sustain) * ((t - e.attack) / e.decay);
+    else
+        level = e.sustain;
+    double rel_start = len - e.release;
+    if (t > rel_start && e.release > 0) level *= std::max(0.0, (len - t) / e.release);
+    return level;
+}
+
+void add_tone(std::vector<float>& out, const Tone& tone, bool loop)
+{
+    const int n = static_cast<int>(out.size());
+    if (n == 0) return;
+    float* buf = out.data();
+    const int first = static_cast<int>(std::lround(tone.start * kSampleRate));
+    const int count = static_cast<int>(std::lround(tone.seconds * kSampleRate));
+    const double dt = 1.0 / kSampleRate;
+    double phase = 0;
+    uint32_t lfsr = 1;
+    float held = 1;
+    const bool sweep = tone.freq_end > 0 && tone.freq > 0;
+    const double log_ratio = sweep ? std::log(tone.freq_end / tone.freq) : 0;
+    // Pitch (sweep, arpeggio, vibrato) and envelope change slowly: work them out every kBlock samples.
+    constexpr int kBlock = 32;
+    double inc = 0;
+    float gain = 0;
+    for (int i = 0; i < count; ++i) {
+        int at = first + i;
+        if (at >= n) {
+            if (!loop) break;
+            at %= n;
+        }
+        if (i % kBlock == 0) {
+            const double t = i * dt;
+            double f = sweep ? tone.freq * std::exp(log_ratio * (t / tone.seconds)) : tone.freq;
+            double semis = 0;
+            if (!tone.arp.empty())
+                semis += tone.arp[static_cast<size_t>(t * tone.arp_rate) % tone.arp.size()];
+            if (tone.vib_depth > 0) semis += tone.vib_depth * std::sin(2 * M_PI * tone.vib_rate * t);
+            if (semis != 0) f *= std::exp2(semis / 12.0);
+            inc = f * dt;
+            gain = static_cast<float>(tone.volume * env_at(tone.env, t, tone.seconds));
+        }
+        double prev = phase;
+        phase += inc;
+        if (phase >= 1) phase -= std::floor(phase);
+        float v;
+        switch (tone.wave) {
+        case Wave::pulse:
+            v = phase < tone.duty ? 1.f : -1.f;
+            break;
+        case Wave::triangle:
+            v = static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+            break;
+        case Wave::saw:
+            v = static_cast<float>(2 * phase - 1);
+            break;
+        case Wave::noise:
+        default:
+            if (phase < prev) { // one clock of the shift register per cycle
+                uint32_t bit = ((lfsr >> 0) ^ (lfsr >> (tone.short_noise ? 6 : 1))) & 1u;
+                lfsr = (lfsr >> 1) | (bit << 14);
+                held = (lfsr & 1u) ? 1.f : -1.f;
+            }
+            v = held;
+            break;
+        }
+        buf[at] += v * gain;
+    }
+}
+
+} // namespace
+
+std::vector<int16_t> render(double seconds, const std::vector<Tone>& tones, bool loop)
+{
+    const size_t n = static_cast<size_t>(std::lround(seconds * kSampleRate));
+    std::vector<float> mixbuf(n, 0.f);
+    for (const auto& t : tones) add_tone(mixbuf, t, loop);
+    const float* src = mixbuf.data();
+    float peak = 0;
+    for (size_t i = 0; i < n; ++i) peak = std::max(peak, src[i] < 0 ? -src[i] : src[i]);
+    const float gain = (peak > 0.9f ? 0.9f / peak : 1.f) * 32767.f;
+    std::vector<int16_t> pcm(n);
+    int16_t* dst = pcm.data();
+    for (size_t i = 0; i < n; ++i) dst[i] = static_cast<int16_t>(src[i] * gain);
+    // A few samples of fade keep one-shot sounds from ending on a click.
+    if (!loop)
+        for (size_t i = 0; i < std::min<size_t>(64, n); ++i) {
+            size_t k = n - 1 - i;
+            pcm[k] = static_cast<int16_t>(pcm[k] * static_cast<double>(i) / 64.0);
+        }
+    return pcm;
+}
+
+double note_hz(const std::string& name)
+{
+    if (name.size() < 2) return 0;
+    static const int kBase[7] = {9, 11, 0, 2, 4, 5, 7}; // A B C D E F G
+    char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (letter < 'A' || letter > 'G') return 0;
+    int semi = kBase[letter - 'A'];
+    size_t i = 1;
+    if (name[i] == '#') {
+        ++semi;
+        ++i;
+    } else if (name[i] == 'b') {
+        --semi;
+        ++i;
+    }
+    if (i >= name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) return 0;
+    int octave = name[i] - '0';
+    int midi = (octave + 1) * 12 + semi;
+    return 440.0 * std::exp2((midi - 69) / 12.0);
+}
+
+namespace {
+
+struct Event {
+    std::string what;
+    int steps;
+};
+
+std::vector<Event> parse(const std::string& text)
+{
+    std::vector<Event> out;
+    std::istringstream in(text);
+    std::string tok;
+    while (in >> tok) {
+        if (tok == "|") continue;
+        if (tok == "-") {
+            if (!out.empty()) out.back().steps += 1;
+            continue;
+        }
+        int steps = 1;
+        auto slash = tok.find('/');
+        if (slash != std::string::npos) {
+            steps = std::max(1, std::atoi(tok.c_str() + slash + 1));
+            tok = tok.substr(0, slash);
+        }
+        out.push_back({tok, steps});
+    }
+    return out;
+}
+
+void drum(std::vector<Tone>& out, char kind, double at, const Tone& base)
+{
+    Tone t = base;
+    t.start = at;
+    t.env = {0.001, 0.02, 0.3, 0.02};
+    switch (kind) {
+    case 'k':
+        t.wave = Wave::triangle;
+        t.freq = 150;
+        t.freq_end = 45;
+        t.seconds = 0.12;
+        t.volume = base.volume * 1.2;
+        break;
+    case 's':
+        t.wave = Wave::noise;
+        t.freq = 9000;
+        t.seconds = 0.1;
+        t.volume = base.volume * 0.6;
+        break;
+    default:
+        t.wave = Wave::noise;
+        t.freq = 20000;
+        t.seconds = 0.03;
+        t.volume = base.volume * 0.3;
+        t.env = {0.001, 0.01, 0.2, 0.01};
+        break;
+    }
+    out.push_back(t);
+}
+
+} // namespace
+
+std::vector<Tone> sequence(const Song& song)
+{
+    std::vector<Tone> out;
+    for (const auto& track : song.tracks) {
+        auto events = parse(track.notes);
+        if (events.empty()) continue;
+        int step = 0;
+        for (size_t i = 0; step < song.steps; i = (i + 1) % events.size()) {
+            const auto& ev = events[i];
+            double at = step * song.step_seconds;
+            if (track.drums) {
+                if (ev.what != ".") drum(out, ev.what[0], at, track.voice);
+            } else if (double hz = note_hz(ev.what); hz > 0) {
+                Tone t = track.voice;
+                t.freq = hz;
+                t.start = at;
+                t.seconds = ev.steps * song.step_seconds * track.gate;
+                out.push_back(t);
+            }
+            step += ev.steps;
+        }
+    }
+    return out;
+}
+
+} // namespace art
