@@ -22,6 +22,9 @@ struct System {
     std::string language = "en"; // two-letter code
     int display_height = 296;
     bool fullscreen = false;
+    // A varying value (the clock) the game seeds its random source from, once, at start; the real
+    // platform fills it; 0 keeps the seed already set, so tests stay reproducible.
+    uint64_t time_seed = 0;
 };
 
 inline constexpr int kScreenW = 528;

@@ -1,11 +1,13 @@
 #include "app/subsystems.hpp"
 #include "state/master_controller.hpp"
+#include "state/set_language.hpp"
 
 namespace state {
 
 void register_kinds(rt::World& w)
 {
     w.add<master_controller>({.name = "master_controller", .persistent = true, .visible = false});
+    w.add<set_language>({.name = "set_language", .visible = false});
 }
 
 // The state object comes before every other instance, so its creation handler has finished

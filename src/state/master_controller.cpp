@@ -1,10 +1,115 @@
 #include "state/master_controller.hpp"
 
 #include "runtime/engine.hpp"
+#include "state/set_language.hpp"
+#include "state/texts.hpp"
 
 #include <stdexcept>
 
 namespace state {
+
+namespace {
+using mc_t = master_controller;
+using IntField = int mc_t::*;
+
+constexpr double kMusicRampMs = 500; // the run music group eases in at start
+
+struct IntKey {
+    const char* section;
+    const char* key;
+    const char* name; // the field's name
+    IntField field;
+};
+
+// In the order they are read at start.
+const IntKey kOptionKeys[] = {
+    {"options", "language", "options_language", &mc_t::options_language},
+    {"options", "cont_mobile", "options_cont_mobile", &mc_t::options_cont_mobile},
+    {"options", "cont_show", "options_cont_show", &mc_t::options_cont_show},
+};
+
+// Robots 3 to 8. Robot 6 is KILO, whose ownership key is "myria" but whose equipment letter is k.
+const IntKey kCharacterKeys[] = {
+    {"characters", "peta", "characters_peta", &mc_t::characters_peta},
+    {"characters", "zetta", "characters_zetta", &mc_t::characters_zetta},
+    {"characters", "deca", "characters_deca", &mc_t::characters_deca},
+    {"characters", "myria", "characters_myria", &mc_t::characters_myria},
+    {"characters", "exa", "characters_exa", &mc_t::characters_exa},
+    {"characters", "yatto", "characters_yatto", &mc_t::characters_yatto},
+};
+
+#define STATE_EQ(r, s) {"equipment", #r #s, "equip_" #r #s, &mc_t::equip_##r##s},
+#define STATE_ROBOT(X, r)                                                                                    \
+    X(r, b1)                                                                                                 \
+    X(r, b2) X(r, b3) X(r, b4) X(r, l1) X(r, l2) X(r, l3) X(r, l4) X(r, a1) X(r, bs) X(r, ls) X(r, as)
+
+// Robot by robot; each tutorial flag right after its robot's weapon choice.
+const IntKey kEquipmentKeys[] = {STATE_ROBOT(STATE_EQ, g) STATE_EQ(g, ts) STATE_ROBOT(STATE_EQ, t)
+                                     STATE_EQ(t, ts) STATE_ROBOT(STATE_EQ, p) STATE_ROBOT(STATE_EQ, z)
+                                         STATE_ROBOT(STATE_EQ, d) STATE_ROBOT(STATE_EQ, k)
+                                             STATE_ROBOT(STATE_EQ, e) STATE_ROBOT(STATE_EQ, y)};
+
+#undef STATE_ROBOT
+#undef STATE_EQ
+
+const std::string kPasscodeKey(kPromoPasscode);
+const std::string kPasscodeField = "passcode_" + kPasscodeKey;
+
+// The fitted-item keys, which SELECT! writes all at once.
+bool is_loadout_key(std::string_view key)
+{
+    return key.size() == 3 && key[1] != 't' && key[2] == 's';
+}
+
+// Stored numbers are outside input: a value no integer can hold reads as the default.
+int whole(double v, int fallback)
+{
+    if (!(v >= -2147483648.0 && v <= 2147483647.0)) return fallback;
+    return static_cast<int>(v);
+}
+int64_t whole64(double v, int64_t fallback)
+{
+    if (!(v >= -0x1p63 && v < 0x1p63)) return fallback;
+    return static_cast<int64_t>(v);
+}
+
+const master_controller& defaults()
+{
+    static const master_controller d{};
+    return d;
+}
+
+void read_int(rt::IniStore& ini, const IntKey& k, master_controller& m)
+{
+    const int fallback = defaults().*k.field;
+    m.*k.field = whole(ini.read(k.section, k.key, fallback), fallback);
+}
+
+void read_save_file(master_controller& m)
+{
+    rt::IniStore& ini = rt::ini();
+    ini.open(kSaveFile);
+    m.account_mon = whole64(ini.read("account", "mon", 0), 0);
+    m.options_music = ini.read("options", "music", defaults().options_music);
+    m.options_sound = ini.read("options", "sound", defaults().options_sound);
+    for (const IntKey& k : kOptionKeys) read_int(ini, k, m);
+    for (const IntKey& k : kCharacterKeys) read_int(ini, k, m);
+    for (const IntKey& k : kEquipmentKeys) read_int(ini, k, m);
+    m.passcode_212211022112120221122112201212211221 = whole(
+        ini.read("passcodes", kPasscodeKey, 0), defaults().passcode_212211022112120221122112201212211221);
+    ini.close();
+}
+
+const std::string kEmpty;
+
+const std::string& text_or_empty(std::string_view name)
+{
+    const std::string* t = text_field(name);
+    return t ? *t : kEmpty;
+}
+} // namespace
+
+// ---------------------------------------------------------------- the state object
 
 master_controller* mc_if_present()
 {
@@ -17,17 +122,204 @@ master_controller& mc()
     throw std::logic_error("master_controller asked for before start-up");
 }
 
-void master_controller::on_create() {}
-void master_controller::on_key_pressed() {}
-void master_controller::on_key_held() {}
-void master_controller::fields(rt::Fields& f)
+void master_controller::on_create()
 {
-    Instance::fields(f);
+    version = "1.0.5";
+    if (rt::sys().time_seed != 0) rt::rng().seed_with(rt::sys().time_seed);
+
+    settings_platform = rt::sys().platform == rt::Platform::mobile ? 2 : 1;
+
+    cost_unlockcharacter = 2500;
+    cost_unlockequipbody1 = 500;
+    cost_unlockequipleg1 = 200;
+    cost_unlockequiparm1 = 5000;
+    bonus_easy = 120;
+    bonus_med = 300;
+    bonus_diff = 800;
+
+    read_save_file(*this);
+
+    texts::write(*this, texts::startup_english(), settings_platform == 1);
+
+    rt::Audio& audio = rt::audio();
+    audio.load_group(1);
+    audio.set_group_gain(0, options_music);
+    audio.set_group_gain(2, options_music, kMusicRampMs);
+    audio.set_group_gain(1, options_sound);
+    set_volume_step(kVolumeSteps);
+
+    player = runner_lvl = runner_difficulty = dev = jump = float_time = 0;
+    equip_body = equip_arm = equip_leg = 0;
+    text_line = 160;
+    text_space = 12;
+    damage_x = 1;
+    account_continues = 1;
+
+    // Last, so its texts replace the start-up wording before anything else runs.
+    rt::world().create<set_language>(0, 0);
 }
+
+void master_controller::on_key_held()
+{
+    // Ends in the first frame the key is down, on every screen.
+    if (rt::input().held(rt::Key::del)) rt::world().end_program();
+}
+
+void master_controller::on_key_pressed()
+{
+    const rt::Input& in = rt::input();
+    if (in.pressed(rt::Key::f10)) rt::engine().toggle_fullscreen();
+    if (in.pressed(rt::Key::d9)) set_volume_step(vol_step > 0 ? vol_step - 1 : vol_step);
+    if (in.pressed(rt::Key::d0)) set_volume_step(vol_step < kVolumeSteps ? vol_step + 1 : vol_step);
+}
+
 void master_controller::set_volume_step(int step)
 {
     vol_step = step < 0 ? 0 : step > kVolumeSteps ? kVolumeSteps : step;
     vol = static_cast<double>(vol_step) / kVolumeSteps;
+    rt::audio().set_master(vol);
+}
+
+void master_controller::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("settings_platform", settings_platform);
+    f.field("vol", vol);
+    f.field("vol_step", vol_step);
+    f.field("options_music", options_music);
+    f.field("options_sound", options_sound);
+    for (const IntKey& k : kOptionKeys) f.field(k.name, this->*k.field);
+    f.field("version", version);
+    f.field("cost_unlockcharacter", cost_unlockcharacter);
+    f.field("cost_unlockequipbody1", cost_unlockequipbody1);
+    f.field("cost_unlockequipleg1", cost_unlockequipleg1);
+    f.field("cost_unlockequiparm1", cost_unlockequiparm1);
+    f.field("bonus_easy", bonus_easy);
+    f.field("bonus_med", bonus_med);
+    f.field("bonus_diff", bonus_diff);
+    f.field("text_line", text_line);
+    f.field("text_space", text_space);
+    f.field("account_mon", account_mon);
+    f.field("account_continues", account_continues);
+    f.field(kPasscodeField, passcode_212211022112120221122112201212211221);
+    for (const IntKey& k : kCharacterKeys) f.field(k.name, this->*k.field);
+    for (const IntKey& k : kEquipmentKeys) f.field(k.name, this->*k.field);
+    f.field("player", player);
+    f.field("runner_lvl", runner_lvl);
+    f.field("runner_difficulty", runner_difficulty);
+    f.field("equip_body", equip_body);
+    f.field("equip_leg", equip_leg);
+    f.field("equip_arm", equip_arm);
+    f.field("damage_x", damage_x);
+    f.field("float_time", float_time);
+    f.field("jump", jump);
+    f.field("dev", dev);
+    for (const texts::Named& t : texts::all()) f.field(t.name, this->*t.field);
+}
+
+// ---------------------------------------------------------------- the save file
+
+void save_value(std::string_view section, std::string_view key, double value)
+{
+    rt::IniStore& ini = rt::ini();
+    ini.open(kSaveFile);
+    ini.write(section, key, value);
+    ini.close();
+}
+
+void save_mon()
+{
+    save_value("account", "mon", static_cast<double>(mc().account_mon));
+}
+
+void save_account()
+{
+    const master_controller& m = mc();
+    rt::IniStore& ini = rt::ini();
+    ini.open(kSaveFile);
+    ini.write("account", "mon", static_cast<double>(m.account_mon));
+    ini.write("account", "continues", static_cast<double>(m.account_continues));
+    ini.close();
+}
+
+void save_loadouts()
+{
+    const master_controller& m = mc();
+    rt::IniStore& ini = rt::ini();
+    ini.open(kSaveFile);
+    for (const IntKey& k : kEquipmentKeys)
+        if (is_loadout_key(k.key)) ini.write(k.section, k.key, m.*k.field);
+    ini.close();
+}
+
+double load_value(std::string_view section, std::string_view key, double fallback)
+{
+    rt::IniStore& ini = rt::ini();
+    ini.open(kSaveFile);
+    const double v = ini.read(section, key, fallback);
+    ini.close();
+    return v;
+}
+
+// ---------------------------------------------------------------- checked lookups
+
+int* equip_field(std::string_view key)
+{
+    master_controller* m = mc_if_present();
+    if (!m) return nullptr;
+    for (const IntKey& k : kEquipmentKeys)
+        if (key == k.key) return &(m->*k.field);
+    return nullptr;
+}
+
+int* equip_field(int robot, std::string_view suffix)
+{
+    if (robot < 1 || robot > kRobots) return nullptr;
+    std::string key(1, kRobotLetters[robot - 1]);
+    key += suffix;
+    return equip_field(key);
+}
+
+int* character_field(int robot)
+{
+    master_controller* m = mc_if_present();
+    if (!m || robot < 3 || robot > kRobots) return nullptr;
+    return &(m->*kCharacterKeys[robot - 3].field);
+}
+
+std::string* text_field(std::string_view name)
+{
+    master_controller* m = mc_if_present();
+    if (!m) return nullptr;
+    for (const texts::Named& t : texts::all())
+        if (t.name == name) return &(m->*t.field);
+    return nullptr;
+}
+
+const std::string& robot_name(int robot)
+{
+    if (robot < 1 || robot > kRobots) return kEmpty;
+    return text_or_empty(std::string("schar_") + static_cast<char>('a' + robot - 1));
+}
+
+const std::string& body_name(int item)
+{
+    if (item == 0) return text_or_empty("sequip_0");
+    if (item < 1 || item > 4) return kEmpty;
+    return text_or_empty("sequip_b" + std::to_string(item));
+}
+
+const std::string& leg_name(int item)
+{
+    if (item == 0) return text_or_empty("sequip_0");
+    if (item < 1 || item > 4) return kEmpty;
+    return text_or_empty("sequip_l" + std::to_string(item));
+}
+
+const std::string& weapon_name(int robot, int arm)
+{
+    if (robot < 1 || robot > kRobots || arm < 0 || arm > 1) return kEmpty;
+    return text_or_empty(std::string("sequip_") + kRobotLetters[robot - 1] + static_cast<char>('1' + arm));
 }
 
 } // namespace state

@@ -1,0 +1,275 @@
+// The global state object: start-up from the save file, the global keys, the save helpers.
+#include "state_fixture.hpp"
+
+#include "runtime/ini.hpp"
+#include "state/master_controller.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace state_test;
+
+namespace {
+
+state::master_controller& state_of(harness::Game& g)
+{
+    auto* m = g.first<state::master_controller>();
+    EXPECT_NE(m, nullptr);
+    return *m;
+}
+
+} // namespace
+
+TEST(MasterController, FirstStartWithoutFileUsesEveryDefault)
+{
+    SaveDir dir;
+    harness::Game g(options(dir));
+    auto& m = state_of(g);
+
+    EXPECT_EQ(m.version, "1.0.5");
+    EXPECT_EQ(m.settings_platform, 1);
+    EXPECT_EQ(m.account_mon, 0);
+    EXPECT_EQ(m.account_continues, 1);
+    EXPECT_EQ(m.options_music, 1);
+    EXPECT_EQ(m.options_sound, 1);
+    EXPECT_EQ(m.options_language, 1); // settled from the system language, in memory
+    EXPECT_EQ(m.options_cont_mobile, 0);
+    EXPECT_EQ(m.options_cont_show, 0);
+    EXPECT_EQ(m.passcode_212211022112120221122112201212211221, 0);
+    for (int robot = 3; robot <= 8; ++robot) EXPECT_EQ(*state::character_field(robot), 0) << robot;
+
+    // GIGA owns and fits L.BOOST, TERA L.DRIFT; nothing else is owned or fitted.
+    auto fields = fields_of(m);
+    for (const auto& [section, key] : all_save_keys()) {
+        if (section != "equipment") continue;
+        double expected = 0;
+        if (key == "gl1" || key == "gls" || key == "tl2") expected = 1;
+        if (key == "tls") expected = 2;
+        ASSERT_TRUE(fields.count("equip_" + key)) << key;
+        EXPECT_EQ(number(fields["equip_" + key]), expected) << key;
+    }
+
+    EXPECT_EQ(m.cost_unlockcharacter, 2500);
+    EXPECT_EQ(m.cost_unlockequipbody1, 500);
+    EXPECT_EQ(m.cost_unlockequipleg1, 200);
+    EXPECT_EQ(m.cost_unlockequiparm1, 5000);
+    EXPECT_EQ(m.bonus_easy, 120);
+    EXPECT_EQ(m.bonus_med, 300);
+    EXPECT_EQ(m.bonus_diff, 800);
+    EXPECT_EQ(m.text_line, 160);
+    EXPECT_EQ(m.text_space, 12);
+    EXPECT_EQ(m.damage_x, 1);
+    EXPECT_EQ(m.player + m.runner_lvl + m.runner_difficulty + m.equip_body + m.equip_leg + m.equip_arm, 0);
+    EXPECT_EQ(m.dev + m.jump + m.float_time, 0);
+
+    // Audio at start: effects loaded, both music groups and the effects at their options, master 1.
+    const rt::Audio& a = g.engine().audio;
+    EXPECT_TRUE(a.group_loaded(1));
+    EXPECT_EQ(a.group_target(0), 1);
+    EXPECT_EQ(a.group_target(1), 1);
+    EXPECT_EQ(a.group_target(2), 1);
+    EXPECT_EQ(a.master(), 1);
+    EXPECT_EQ(m.vol, 1);
+
+    // Reading writes nothing, and the settled language stays out of the file.
+    g.run(3);
+    EXPECT_FALSE(g.save_exists());
+}
+
+TEST(MasterController, StateExistsBeforeTheFirstRoomAndSurvivesRoomChanges)
+{
+    SaveDir dir;
+    harness::Game g(options(dir));
+    auto* m = g.first<state::master_controller>();
+    ASSERT_NE(m, nullptr);
+    const int64_t id = m->id;
+    for (const char* room : {"play", "the_game", "pause_room", "title_room"}) {
+        g.world().goto_room(room);
+        g.run(1);
+        ASSERT_EQ(g.room(), room);
+        ASSERT_EQ(g.count("master_controller"), 1);
+        EXPECT_EQ(g.first("master_controller")->id, id);
+    }
+    EXPECT_EQ(&state::mc(), g.first("master_controller"));
+}
+
+TEST(MasterController, StoredContinuesIsIgnoredAtStart)
+{
+    SaveDir dir;
+    dir.write("[account]\nmon = 40\ncontinues = 8\n");
+    harness::Game g(options(dir));
+    auto& m = state_of(g);
+    EXPECT_EQ(m.account_mon, 40);
+    EXPECT_EQ(m.account_continues, 1);
+    EXPECT_EQ(15 * m.account_continues, 15); // what the first continue costs
+}
+
+TEST(MasterController, RestartAfterWritesFindsEveryValue)
+{
+    SaveDir dir;
+    const auto keys = all_save_keys();
+    ASSERT_EQ(keys.size(), 111u); // every key but "continues"
+    // Distinct values per key; the volumes take the fractions that must round-trip exactly.
+    auto value_for = [](size_t i, const std::string& key) {
+        if (key == "mon") return 123456789012.0;
+        if (key == "music") return 0.2 * 3; // 0.6000000000000001
+        if (key == "sound") return 1 - 0.2 - 0.2 - 0.2 - 0.2;
+        if (key == "language") return 2.0;
+        return static_cast<double>(i % 5);
+    };
+    {
+        harness::Game g(options(dir));
+        for (size_t i = 0; i < keys.size(); ++i)
+            state::save_value(keys[i].first, keys[i].second, value_for(i, keys[i].second));
+    }
+    harness::Game g(options(dir));
+    auto fields = fields_of(state_of(g));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::string name = field_of(keys[i].first, keys[i].second);
+        ASSERT_TRUE(fields.count(name)) << name;
+        EXPECT_EQ(number(fields[name]), value_for(i, keys[i].second)) << name;
+    }
+    EXPECT_EQ(state_of(g).account_continues, 1);
+}
+
+TEST(MasterController, StoredValuesThatAreNotNumbersReadAsDefaults)
+{
+    SaveDir dir;
+    dir.write("[account]\nmon = lots\n[options]\nmusic = nan\nsound = inf\nlanguage = 1e300\n"
+              "[equipment]\ngls = -1e40\ntl2 = x\ngb1 = 1\n");
+    harness::Game g(options(dir));
+    auto& m = state_of(g);
+    EXPECT_EQ(m.account_mon, 0);
+    EXPECT_EQ(m.options_music, 1);
+    EXPECT_EQ(m.options_sound, 1);
+    EXPECT_EQ(m.options_language, 1); // the default 0, then settled from the system
+    EXPECT_EQ(m.equip_gls, 1);
+    EXPECT_EQ(m.equip_tl2, 1);
+    EXPECT_EQ(m.equip_gb1, 1);
+}
+
+TEST(MasterController, VolumeKeysStepByFifthsBetweenSilenceAndFull)
+{
+    SaveDir dir;
+    harness::Game g(options(dir));
+    auto& m = state_of(g);
+    struct Step {
+        rt::Key key;
+        double vol;
+    };
+    const Step steps[] = {
+        {rt::Key::d9, 0.8}, {rt::Key::d9, 0.6}, {rt::Key::d9, 0.4}, {rt::Key::d9, 0.2},
+        {rt::Key::d9, 0},   {rt::Key::d9, 0},   {rt::Key::d0, 0.2}, {rt::Key::d0, 0.4},
+        {rt::Key::d0, 0.6}, {rt::Key::d0, 0.8}, {rt::Key::d0, 1},   {rt::Key::d0, 1},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        g.press(s.key);
+        g.run(1);
+        EXPECT_NEAR(m.vol, s.vol, 1e-12) << "press " << n;
+        EXPECT_GE(m.vol, 0) << "press " << n;
+        EXPECT_LE(m.vol, 1) << "press " << n;
+        EXPECT_EQ(g.engine().audio.master(), m.vol) << "press " << n;
+        ++n;
+    }
+    // Holding the key is one press.
+    g.hold(rt::Key::d9);
+    g.run(4);
+    EXPECT_NEAR(m.vol, 0.8, 1e-12);
+}
+
+TEST(MasterController, DeleteEndsTheProgramAndF10TogglesFullScreen)
+{
+    SaveDir dir;
+    harness::Game g(options(dir));
+    g.press(rt::Key::f10);
+    g.run(1);
+    EXPECT_TRUE(g.engine().system.fullscreen);
+    g.press(rt::Key::f10);
+    g.run(1);
+    EXPECT_FALSE(g.engine().system.fullscreen);
+
+    g.world().goto_room("the_game");
+    g.run(1);
+    EXPECT_FALSE(g.world().ended());
+    g.hold(rt::Key::del);
+    g.run(1);
+    EXPECT_TRUE(g.world().ended());
+}
+
+TEST(MasterController, EveryWriteIsOnDiskAtOnce)
+{
+    SaveDir dir;
+    harness::Game g(options(dir));
+    auto& m = state_of(g);
+    m.account_mon = 777;
+    m.account_continues = 4;
+    state::save_account();
+    EXPECT_EQ(g.saved("account", "mon"), 777);
+    EXPECT_EQ(g.saved("account", "continues"), 4);
+
+    m.equip_pbs = 3;
+    m.equip_yas = 1;
+    m.equip_pb3 = 1; // an owned flag: SELECT! leaves those alone
+    state::save_loadouts();
+    EXPECT_EQ(g.saved("equipment", "pbs"), 3);
+    EXPECT_EQ(g.saved("equipment", "yas"), 1);
+    EXPECT_EQ(g.saved("equipment", "gls"), 1);
+    EXPECT_EQ(g.saved("equipment", "pb3"), -12345);
+    EXPECT_EQ(g.saved("equipment", "gts"), -12345);
+    int fitted = 0;
+    for (const auto& [section, key] : all_save_keys())
+        if (g.saved(section, key) != -12345) ++fitted;
+    EXPECT_EQ(fitted, 1 + 24); // "mon" and the fitted items ("continues" is not in the list)
+}
+
+TEST(MasterController, FailedWriteKeepsTheWrittenCoinsForLaterReads)
+{
+    SaveDir dir;
+    const auto blocked = dir.path() / "not_a_folder";
+    std::ofstream(blocked) << "a file where the save folder should be";
+    harness::Options o;
+    o.save_dir = blocked;
+    harness::Game g(o);
+    auto& m = state_of(g);
+    m.account_mon = 90;
+    m.account_continues = 2;
+    state::save_account();
+    EXPECT_GT(g.engine().ini.failed_writes(), 0);
+    // A checkpoint reads both back: it must get what was written, not the defaults.
+    EXPECT_EQ(state::load_value("account", "mon", 0), 90);
+    EXPECT_EQ(state::load_value("account", "continues", 1), 2);
+}
+
+TEST(MasterController, LookupsByStoredCodeNeverReachOutOfRange)
+{
+    SaveDir dir;
+    dir.write("[equipment]\ngbs = 7\ngas = -3\n");
+    harness::Game g(options(dir));
+    auto& m = state_of(g);
+    EXPECT_EQ(m.equip_gbs, 7); // kept as stored
+    EXPECT_EQ(state::body_name(m.equip_gbs), "");
+    EXPECT_EQ(state::weapon_name(1, m.equip_gas), "");
+    EXPECT_EQ(state::body_name(0), "empty");
+    EXPECT_EQ(state::leg_name(2), "L.DRIFT");
+    EXPECT_EQ(state::weapon_name(6, 1), "K.CUT");
+    EXPECT_EQ(state::robot_name(8), "YOTTA");
+    EXPECT_EQ(state::robot_name(9), "");
+    EXPECT_EQ(state::robot_name(0), "");
+    EXPECT_EQ(state::character_field(2), nullptr);
+    EXPECT_EQ(state::character_field(6), &m.characters_myria);
+    EXPECT_EQ(state::equip_field(6, "b1"), &m.equip_kb1); // KILO's letter is k
+    EXPECT_EQ(state::equip_field(3, "ts"), nullptr);
+    EXPECT_EQ(state::equip_field(0, "b1"), nullptr);
+    EXPECT_EQ(state::equip_field("zz9"), nullptr);
+    EXPECT_EQ(state::text_field("sequip_b1"), &m.sequip_b1);
+    EXPECT_EQ(state::text_field("nope"), nullptr);
+}
+
+TEST(MasterController, PhonesAreMobilePlatform)
+{
+    SaveDir dir;
+    harness::Game g(options(dir, rt::Platform::mobile));
+    EXPECT_EQ(state_of(g).settings_platform, 2);
+}
