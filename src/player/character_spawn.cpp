@@ -1,0 +1,38 @@
+#include "player/character_spawn.hpp"
+
+#include "player/jump_button.hpp"
+#include "player/robot.hpp"
+
+namespace player {
+
+namespace {
+constexpr int kYotta = 8;
+
+// YOTTA comes only while the opening piece is in its spawn window; without an opening piece
+// (a test room, the chunk tester) nothing holds it back.
+bool opening_piece_allows()
+{
+    const rt::Kind* k = rt::world().kind("lvl_a01");
+    const rt::Instance* piece = k ? rt::world().first(*k) : nullptr;
+    return !piece || piece->x <= 3;
+}
+} // namespace
+
+void character_spawn::on_step()
+{
+    auto& w = rt::world();
+    spawn("character_spawn_effect", 148, 0);
+    // The controls come before the robot so that their input reaches it in the same frame.
+    w.create<jump_button>(0, 0);
+    spawn("shoot_button", 0, 0);
+    spawn("pause_object", 0, 0);
+
+    const int robot = static_cast<int>(mc().player);
+    if (robot >= 1 && robot <= 8 && (robot != kYotta || opening_piece_allows())) {
+        w.destroy_all<object66>();
+        w.create(w.kind_or_throw(kRobotKinds[robot - 1]), kSpawnX, kSpawnY);
+    }
+    destroy();
+}
+
+} // namespace player

@@ -1,0 +1,57 @@
+// What the player's kinds reach outside their own folder: the global state object, the terrain
+// kind, and kinds of other subsystems that are named but may not be registered in every build.
+#pragma once
+
+#include "runtime/engine.hpp"
+#include "state/master_controller.hpp"
+
+#include <string_view>
+
+#if __has_include("run/lvl_parent.hpp")
+#include "run/lvl_parent.hpp"
+namespace player {
+using run::lvl_parent;
+}
+#else
+#define PLAYER_OWN_LVL_PARENT 1
+namespace player {
+// Stand-in for the level-piece kind until the run director lands; its own name keeps it apart.
+struct lvl_parent : rt::Object<lvl_parent, rt::Instance> {
+    int activate = 0;
+};
+} // namespace player
+#endif
+
+namespace player {
+
+// The global state; a small world without one (a tool, a runtime test) reads the defaults.
+inline state::master_controller& mc()
+{
+    if (auto* m = state::mc_if_present()) return *m;
+    static state::master_controller defaults;
+    return defaults;
+}
+
+// Creates an instance of a kind another subsystem owns, when that kind is registered.
+inline rt::Instance* spawn(std::string_view kind, double x, double y)
+{
+    const rt::Kind* k = rt::world().kind(kind);
+    return k ? rt::world().create(*k, x, y) : nullptr;
+}
+
+inline bool any_of(std::string_view kind)
+{
+    const rt::Kind* k = rt::world().kind(kind);
+    return k && rt::world().exists(*k);
+}
+
+inline void destroy_every(std::string_view kind)
+{
+    if (const rt::Kind* k = rt::world().kind(kind)) rt::world().destroy_all(*k);
+}
+
+// Nearest whole number, ties to even: a robot held at half a pixel a frame (a lift's slow sink)
+// then keeps its height instead of creeping down one pixel a frame.
+double round_nearest(double v);
+
+} // namespace player

@@ -1,0 +1,113 @@
+// The player robot: GIGA is robot 1 and the base kind of the other seven, which share its
+// begin-frame, end-frame, landing, outside-room and destroy handlers.
+#pragma once
+
+#include "player/links.hpp"
+
+#include <string>
+
+namespace player {
+
+// Every robot image of one kind, looked up once when the robot is made.
+struct RobotLook {
+    int run[4] = {-1, -1, -1, -1};
+    int run_s[4] = {-1, -1, -1, -1};
+    int stand = -1, stand_s = -1, jump = -1, jump_s = -1;
+    static RobotLook of(const std::string& kind_name);
+};
+
+struct giga : rt::Object<giga, rt::Instance> {
+    double hp = 42;
+    int hurt = 0;
+    int djump = 0; // 0 ground jump ready, 1 first jump used, 2 every jump spent
+    int air = 0;
+    int run = 1;
+    int ani = 0;
+    int shoot = 0;
+    int shoot_ani = 1;
+    double fallspeed = 8;
+    double charge = 0;
+    RobotLook look;
+
+    void on_create() override;
+    void on_begin_step() override;
+    void on_step() override;
+    void on_land(lvl_parent& piece);
+    void on_outside_room() override;
+    void on_end_step() override;
+    void on_destroy() override;
+    void fields(rt::Fields& f) override;
+
+    // The shared solid tests, all made with the one robot mask.
+    bool ground_below() const { return !free_at(x, y + 1); }
+    bool wall_ahead() const { return !free_at(x + 3, y); }
+
+protected:
+    // The fields every robot starts with; the derived kinds' creation handlers call it too.
+    void start_robot();
+    // The frame handler's steps; each robot fills in its weapon parts.
+    void robot_frame();
+    virtual void count_down_weapons() {}
+    virtual void reset_shoot()
+    {
+        if (shoot_ani <= 0) shoot = 0;
+    }
+    virtual void weapon_block() {}
+    virtual void weapon_countdown() { shoot_ani -= 1; }
+    // Removal at no life: GIGA takes its charge glow along first.
+    virtual void die();
+};
+
+struct tera : rt::Object<tera, giga> {
+    void on_create() override;
+    void die() override { destroy(); }
+};
+struct peta : rt::Object<peta, giga> {
+    void on_create() override;
+    void die() override;
+};
+struct zetta : rt::Object<zetta, giga> {
+    void on_create() override;
+    void die() override { destroy(); }
+};
+struct deca : rt::Object<deca, giga> {
+    void on_create() override;
+    void die() override;
+};
+struct myria : rt::Object<myria, giga> {
+    void on_create() override;
+    void die() override;
+};
+struct exa : rt::Object<exa, giga> {
+    void on_create() override;
+    void die() override { destroy(); }
+};
+struct yatto : rt::Object<yatto, giga> {
+    void on_create() override;
+    void die() override { destroy(); }
+};
+
+// An inert double of the robot: carries its fields and does nothing.
+struct object66 : rt::Object<object66, rt::Instance> {
+    double hp = 42;
+    int hurt = 0, djump = 0, air = 0, run = 1, ani = 0, shoot = 0, shoot_ani = 1, burn = 0;
+    double fallspeed = 8;
+
+    void on_create() override;
+    void on_step() override { hp = 42; }
+    void fields(rt::Fields& f) override;
+};
+
+// The parent of every shot the robot fires: removed all at once when the robot goes.
+struct shots_parent : rt::Object<shots_parent, rt::Instance> {};
+
+// The robot kinds by `player` number, 1 to 8.
+inline constexpr const char* kRobotKinds[] = {"giga", "tera",  "peta", "zetta",
+                                              "deca", "myria", "exa",  "yatto"};
+
+// The one collision box of every robot image.
+inline constexpr const char* kRobotMask = "giga_mask";
+inline constexpr int kRobotW = 32, kRobotH = 48;
+inline constexpr rt::MaskRect kRobotBox{2, 4, 17, 48};
+
+} // namespace player

@@ -1,0 +1,169 @@
+// A run without the director: the real game booted headless in an empty room, with terrain
+// blocks placed by the test, the real spawn, and counters for the effects the robot makes.
+#pragma once
+
+#include "harness/harness.hpp"
+#include "player/character_spawn.hpp"
+#include "player/jump_button.hpp"
+#include "player/robot.hpp"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rig {
+
+inline constexpr const char* kRoom = "player_test_room";
+inline constexpr double kGroundTop = 224; // the standard ground line of a run
+inline constexpr double kStandY = kGroundTop - 48;
+
+// A terrain block: a level piece that stays put, or scrolls left like one.
+struct block : rt::Object<block, player::lvl_parent> {
+    double scroll = 0;
+    void on_create() override {}
+    void on_begin_step() override {}
+    void on_step() override {}
+    void on_end_step() override { x -= scroll; }
+    void on_outside_room() override {}
+    void on_destroy() override {}
+};
+
+// A solid that is not a level piece, like a standing wall hazard.
+struct hazard_wall : rt::Object<hazard_wall, rt::Instance> {};
+
+// An attacker with the player hit rule: hurts only while the robot's hurt is 0 or less.
+struct spike : rt::Object<spike, rt::Instance> {
+    double damage = 4;
+    void on_touch(player::giga& robot)
+    {
+        if (robot.hurt > 0) return;
+        robot.hurt = 30;
+        robot.hp -= damage * player::mc().damage_x;
+    }
+};
+
+// Stands in for an effect or shot kind another part builds, counting how many were made.
+struct counted : rt::Object<counted, rt::Instance> {
+    void on_create() override { ++made()[kind->name()]; }
+    static std::map<std::string, int>& made()
+    {
+        static std::map<std::string, int> m;
+        return m;
+    }
+};
+
+struct a_shot : rt::Object<a_shot, player::shots_parent> {};
+
+inline const char* kStandIns[] = {"jet_effect",     "f_drift_effect", "drift_effect", "float_effect",
+                                  "j_boost_effect", "boost_effect",   "death",        "d_splod1",
+                                  "d_splod2",       "d_splod3",       "d_splod4",     "d_splod5",
+                                  "d_splod6",       "d_splod7",       "d_splod8",     "show_jump_button"};
+
+inline std::string box_name(int w, int h)
+{
+    return "rig_box_" + std::to_string(w) + "x" + std::to_string(h);
+}
+
+inline void add_box(rt::Assets& a, const std::string& name, int w, int h)
+{
+    if (a.image_id(name) >= 0) return;
+    rt::Image img;
+    img.name = name;
+    img.w = w;
+    img.h = h;
+    img.frames.emplace_back(static_cast<size_t>(w) * h, 0xFFFFFFFFu);
+    a.add_image(std::move(img));
+}
+
+// Robot images, where the art does not provide them yet, so tests can tell the poses apart.
+inline void add_robot_images(rt::Assets& a)
+{
+    for (const char* k : player::kRobotKinds)
+        for (std::string pose : {"_run1", "_run2", "_run3", "_run4", "_stand", "_jump"}) {
+            add_box(a, k + pose, 32, 48);
+            add_box(a, k + pose + "_s", 32, 48);
+        }
+    add_box(a, "myria_jump_2", 32, 48);
+}
+
+class Rig {
+public:
+    explicit Rig(rt::Platform platform = rt::Platform::desktop) : g_(options(platform))
+    {
+        counted::made().clear();
+        g_.world().goto_room(kRoom);
+        g_.run(1);
+    }
+
+    harness::Game& g() { return g_; }
+    rt::World& w() { return g_.world(); }
+    state::master_controller& mc() { return player::mc(); }
+    player::giga* robot() { return w().first<player::giga>(); }
+    player::jump_button* button() { return w().first<player::jump_button>(); }
+    int made(const std::string& kind) { return counted::made()[kind]; }
+    int image_id(const std::string& name) { return g_.engine().assets.image_id(name); }
+
+    block* ground(double x, double y, int wd, int ht, double scroll = 0)
+    {
+        add_box(g_.engine().assets, box_name(wd, ht), wd, ht);
+        auto* b = w().create<block>(x, y);
+        b->set_image(box_name(wd, ht));
+        b->scroll = scroll;
+        return b;
+    }
+    hazard_wall* hazard(double x, double y, int wd, int ht)
+    {
+        add_box(g_.engine().assets, box_name(wd, ht), wd, ht);
+        auto* b = w().create<hazard_wall>(x, y);
+        b->set_image(box_name(wd, ht));
+        return b;
+    }
+    // The standard floor, wider than the screen.
+    block* floor() { return ground(-200, kGroundTop, 1000, 72); }
+
+    // Runs the real spawn for a robot number; the robot exists after this frame.
+    player::giga* spawn(int robot_number = 1)
+    {
+        mc().player = robot_number;
+        w().create<player::character_spawn>(0, 0);
+        g_.run(1);
+        return robot();
+    }
+    // Spawned on the floor and walked to its place.
+    player::giga* standing(int robot_number = 1)
+    {
+        floor();
+        auto* r = spawn(robot_number);
+        g_.run(40);
+        return r;
+    }
+    int sounds(const std::string& name)
+    {
+        int n = 0;
+        for (const auto& s : g_.sounds_started()) n += s == name;
+        return n;
+    }
+
+private:
+    static harness::Options options(rt::Platform platform)
+    {
+        harness::Options o;
+        o.platform = platform;
+        o.before_start = [](rt::Engine& e) {
+            e.world.add_room(kRoom);
+            add_robot_images(e.assets);
+            add_box(e.assets, "rig_spike", 8, 8);
+            e.world.add<block>({.name = "rig_block"});
+            e.world.add<hazard_wall>({.name = "rig_hazard_wall", .solid = true});
+            e.world.add<spike>({.name = "rig_spike", .image = "rig_spike"})
+                .collides<player::giga>(&spike::on_touch);
+            e.world.add<a_shot>({.name = "rig_shot"});
+            for (const char* k : kStandIns)
+                if (!e.world.kind(k)) e.world.add_data<counted>({.name = k}, nullptr);
+        };
+        return o;
+    }
+    harness::Game g_;
+};
+
+} // namespace rig
