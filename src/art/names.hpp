@@ -7,4 +7,9 @@ namespace art::names {
 inline constexpr const char* kCover = "cover16"; // 16 x 16 white, drawn 33 x 20 by every fade
 inline constexpr const char* kTestPattern = "test_pattern";
 
+// Every kind whose image has no name of its own (the shots, effects, touch icons, enemies' shots,
+// boss parts) finds its image under the kind's own name: "g_shot", "explosion_mid", "show_jump_button".
+// The exceptions are listed here.
+inline constexpr const char* kCoinIcon = "mon_ani2"; // the counter's and the price labels' coin
+
 } // namespace art::names
