@@ -1,3 +1,6 @@
+// Every image is drawn through these loops at start; keep them quick in debug builds as well.
+#pragma GCC optimize("O2")
+
 #include "art/canvas.hpp"
 
 #include <algorithm>

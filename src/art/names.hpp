@@ -11,5 +11,10 @@ inline constexpr const char* kTestPattern = "test_pattern";
 // boss parts) finds its image under the kind's own name: "g_shot", "explosion_mid", "show_jump_button".
 // The exceptions are listed here.
 inline constexpr const char* kCoinIcon = "mon_ani2"; // the counter's and the price labels' coin
+inline constexpr const char* kRunSky = "run_sky";    // the run room's backdrop, 528 x 296
+inline constexpr const char* kCloud0 = "cloud_0";    // cloud particle types 0 and 1
+inline constexpr const char* kCloud1 = "cloud_1";
+inline constexpr const char* kButtonTestReleased = "a_button_test";
+inline constexpr const char* kButtonTestHeld = "a_button_test_held";
 
 } // namespace art::names
