@@ -1,7 +1,38 @@
 #include "app/subsystems.hpp"
+#include "art/terrain.hpp"
+#include "pieces/opening_piece.hpp"
+#include "pieces/piece_file.hpp"
+#include "pieces/regular_piece.hpp"
+#include "runtime/engine.hpp"
+
+#include <memory>
 
 namespace pieces {
 
-void register_kinds(rt::World&) {}
+namespace {
+constexpr double kDepthPiece = 30;
+
+std::shared_ptr<const void> data_of(const PieceFile& p)
+{
+    return std::shared_ptr<const void>(&p, [](const void*) {});
+}
+} // namespace
+
+void register_kinds(rt::World& w)
+{
+    rt::Assets& assets = w.engine().assets;
+    // Every piece's image and mask come from its own grid, so what is drawn is what is stood on.
+    for (const PieceFile& p : all_pieces()) art::add_terrain(assets, p.image, p.grid, p.origin_x);
+
+    for (const PieceFile& p : all_pieces()) {
+        if (p.name == "lvl_a01")
+            w.add_data<lvl_a01>(
+                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = kDepthPiece}, data_of(p));
+        else if (p.pool.size() == 2) // the regular pools 01..10
+            w.add_data<regular_piece>({.name = p.name, .image = p.image, .depth = kDepthPiece}, data_of(p));
+    }
+
+    if (rt::Room* room = w.room("the_game")) room->place("lvl_a01", kOpeningX, kOpeningY);
+}
 
 } // namespace pieces

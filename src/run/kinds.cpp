@@ -1,7 +1,82 @@
 #include "app/subsystems.hpp"
+#include "art/terrain.hpp"
+#include "run/director.hpp"
+#include "run/level_piece.hpp"
+#include "run/props.hpp"
+#include "run/slots.hpp"
+#include "runtime/engine.hpp"
+
+#include <memory>
 
 namespace run {
 
-void register_kinds(rt::World&) {}
+namespace {
+
+// Depths, back to front: lift backgrounds, the level end, panels, pieces, the teleporter.
+constexpr double kDepthLiftBg = 60;
+constexpr double kDepthEndBg = 50;
+constexpr double kDepthPanel = 40;
+constexpr double kDepthPiece = 30;
+constexpr double kDepthTeleporter = 25;
+
+// The run room's zones (room data). keep_zone reaches left only to -64, so a piece has left it by
+// the time the piece after it halts at -256, and right past the creation point 525; both
+// activate zones reach y -128 to 448 so panels set out at dy -32 and 368 still arm.
+struct ZoneData {
+    const char* kind;
+    const char* mask;
+    int x, y, w, h;
+};
+constexpr ZoneData kZones[] = {
+    {"keep_zone", art::kKeepZoneMask, -64, -64, 640, 416},
+    {"activate_zone", art::kActivateZoneMask, 432, -128, 96, 576},
+    {"activate_zone_b", art::kActivateZoneBMask, 528, -128, 32, 576},
+    {"activate_zone_c", art::kActivateZoneCMask, 240, -128, 288, 576},
+};
+constexpr double kMarkerX = 528, kMarkerY = -32;
+constexpr int kSpotW = 4, kSpotH = 16;
+
+// Tables live for the whole program; kinds only point at them.
+template <class T> std::shared_ptr<const void> table_ptr(const T& t)
+{
+    return std::shared_ptr<const void>(&t, [](const void*) {});
+}
+
+} // namespace
+
+void register_kinds(rt::World& w)
+{
+    rt::Assets& assets = w.engine().assets;
+    for (const ZoneData& z : kZones) art::add_shape_mask(assets, z.mask, z.w, z.h);
+    art::add_shape_mask(assets, art::kDirectorSpotMask, kSpotW, kSpotH);
+    art::add_run_props(assets);
+
+    w.add<lvl_parent>({.name = "lvl_parent", .depth = kDepthPiece, .solid = true});
+    for (const ZoneData& z : kZones)
+        w.add_data<zone>({.name = z.kind, .mask = z.mask, .visible = false}, nullptr);
+
+    w.add<lvl_marker>({.name = "lvl_marker", .mask = art::kDirectorSpotMask, .visible = false});
+    for (const char* d : {"oc_easy", "oc_medium", "oc_hard", "oc_endless"})
+        w.add_data<lvl_marker>({.name = d, .parent = "lvl_marker", .visible = false},
+                               table_ptr(director_def(d)));
+    for (const SlotTable& t : slot_tables())
+        w.add_data<slot_spawner>({.name = t.kind, .visible = false}, table_ptr(t.pool));
+
+    w.add<pannel>({.name = "pannel", .image = "pannel", .depth = kDepthPanel})
+        .collides("activate_zone", &pannel::on_activate_zone);
+    w.add<pannel2>({.name = "pannel2", .image = "pannel2", .depth = kDepthPanel});
+    w.add<elev>({.name = "elev", .image = "elev_ani", .depth = kDepthPiece})
+        .collides("activate_zone", &elev::on_activate_zone);
+    w.add_data<lift_bg>({.name = "lvl_y01_bg", .image = "lvl_y01_bg", .depth = kDepthLiftBg}, nullptr);
+    w.add_data<lift_bg>({.name = "lvl_y02_bg", .image = "lvl_y02_bg", .depth = kDepthLiftBg}, nullptr);
+    w.add<lvl_x01_bg>({.name = "lvl_x01_bg", .image = "lvl_x01_bg", .depth = kDepthEndBg})
+        .collides("activate_zone", &lvl_x01_bg::on_activate_zone);
+    w.add<teleporter>({.name = "teleporter", .image = "teleporter", .depth = kDepthTeleporter});
+
+    if (rt::Room* room = w.room("the_game")) {
+        for (const ZoneData& z : kZones) room->place(z.kind, z.x, z.y);
+        room->place("lvl_marker", kMarkerX, kMarkerY);
+    }
+}
 
 } // namespace run

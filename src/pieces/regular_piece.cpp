@@ -1,0 +1,39 @@
+#include "pieces/regular_piece.hpp"
+
+#include "runtime/engine.hpp"
+
+namespace pieces {
+
+void regular_piece::on_create()
+{
+    activate = 0;
+    create_contents();
+}
+
+void regular_piece::create_contents()
+{
+    const PieceFile* p = data();
+    if (!p) return;
+    // Read the position once: a content kind that moves itself must not move the rest.
+    double ox = x, oy = y;
+    for (const Entry& e : p->contents) run::create_if_known(e.kind, ox + e.dx, oy + e.dy);
+}
+
+bool regular_piece::leave_if_off_keep_zone()
+{
+    if (run::touches(*this, "keep_zone")) return false;
+    destroy();
+    return true;
+}
+
+void regular_piece::on_step()
+{
+    leave_if_off_keep_zone();
+}
+
+void regular_piece::on_end_step()
+{
+    x -= run::kScroll;
+}
+
+} // namespace pieces

@@ -1,0 +1,77 @@
+#include "run/level_piece.hpp"
+
+#include "runtime/engine.hpp"
+
+namespace run {
+
+void lvl_parent::on_begin_step()
+{
+    if (x < kCheckpointX0 || x >= kCheckpointX1) return;
+    const rt::Kind* autosave = rt::world().kind("autosave");
+    if (autosave && !rt::world().exists(*autosave)) rt::world().create(*autosave, 0, 0);
+}
+
+void lvl_parent::fields(rt::Fields& f)
+{
+    rt::Instance::fields(f);
+    f.field("activate", activate);
+}
+
+lvl_parent* only_piece()
+{
+    return rt::world().count<lvl_parent>() == 1 ? rt::world().first<lvl_parent>() : nullptr;
+}
+
+lvl_parent* first_piece()
+{
+    return rt::world().first<lvl_parent>();
+}
+
+int piece_count()
+{
+    return rt::world().count<lvl_parent>();
+}
+
+bool touches(const rt::Instance& i, std::string_view zone_kind)
+{
+    const rt::Kind* k = rt::world().kind(zone_kind);
+    return k && i.meeting(i.x, i.y, *k) != nullptr;
+}
+
+rt::Instance* create_if_known(std::string_view kind, double x, double y)
+{
+    const rt::Kind* k = rt::world().kind(kind);
+    return k ? rt::world().create(*k, x, y) : nullptr;
+}
+
+namespace {
+class NumberSetter : public rt::Fields {
+public:
+    NumberSetter(std::string_view name, double v) : name_(name), v_(v) {}
+    bool found = false;
+    void field(std::string_view n, double& v) override { take(n, v); }
+    void field(std::string_view n, int& v) override { take(n, v); }
+    void field(std::string_view n, int64_t& v) override { take(n, v); }
+    void field(std::string_view, bool&) override {}
+    void field(std::string_view, std::string&) override {}
+
+private:
+    template <class T> void take(std::string_view n, T& v)
+    {
+        if (n != name_) return;
+        v = static_cast<T>(v_);
+        found = true;
+    }
+    std::string_view name_;
+    double v_;
+};
+} // namespace
+
+bool set_number_field(rt::Instance& i, std::string_view name, double value)
+{
+    NumberSetter s(name, value);
+    i.fields(s);
+    return s.found;
+}
+
+} // namespace run

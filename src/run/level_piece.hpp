@@ -1,0 +1,46 @@
+// The level-piece kind: every piece and arena of a run is one, and their shapes are the ground.
+// Also the run room's zones, and the two ways other kinds read the pieces.
+#pragma once
+
+#include "runtime/world.hpp"
+
+#include <string_view>
+
+namespace run {
+
+struct lvl_parent : rt::Object<lvl_parent, rt::Instance> {
+    // 0 scrolling in, 1 halted, 2 resumed, 3 final arena done.
+    int activate = 0;
+
+    void on_begin_step() override; // the checkpoint rule
+    void fields(rt::Fields& f) override;
+};
+
+enum class Phase { scrolling_in = 0, halted = 1, resumed = 2, final_done = 3 };
+
+// The zones of the run room: shape-only, no handlers. One class, four kinds.
+struct zone : rt::Object<zone, rt::Instance> {
+    void on_draw() override {}
+};
+
+// The one-piece rule: the piece whose activate may be read, only while it is the only level piece.
+lvl_parent* only_piece();
+// The earliest-created level piece still alive.
+lvl_parent* first_piece();
+int piece_count();
+
+// Does the instance's shape at its position overlap a zone of this name?
+bool touches(const rt::Instance& i, std::string_view zone_kind);
+
+// Creates an instance of the named kind if the kind is registered; kinds of later subsystems are
+// simply left out until they exist.
+rt::Instance* create_if_known(std::string_view kind, double x, double y);
+
+// Sets a number field of an instance by name (for kinds whose class this code does not see).
+bool set_number_field(rt::Instance& i, std::string_view name, double value);
+
+inline constexpr double kScroll = 3;         // pixels per frame, right to left
+inline constexpr double kCheckpointX0 = 228; // a piece makes its checkpoint while x is in [228, 232)
+inline constexpr double kCheckpointX1 = 232;
+
+} // namespace run

@@ -1,0 +1,39 @@
+// The slot objects: one-shot choosers that draw one entry of their pool, create that piece 3 pixels
+// left of themselves and remove themselves, all in their creation handler.
+#pragma once
+
+#include "runtime/world.hpp"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace run {
+
+struct SlotPool {
+    std::vector<std::string> entries; // by draw value
+};
+
+struct slot_spawner : rt::Object<slot_spawner, rt::Instance> {
+    int lvl = 0;
+
+    void on_create() override;
+    void fields(rt::Fields& f) override;
+};
+
+struct SlotTable {
+    std::string kind; // "oc_spawn_01" ...
+    SlotPool pool;
+};
+// The eighteen slot objects and their pools, in draw-value order.
+const std::vector<SlotTable>& slot_tables();
+
+// Until the arenas and lift pieces exist, their slots set out this plain piece instead, so a run
+// goes on past them.
+inline constexpr const char* kStandInPiece = "lvl_b11";
+
+// Called as each slot object starts, before it draws (for tests and tools that follow a run).
+using SlotObserver = std::function<void(const slot_spawner&)>;
+void set_slot_observer(SlotObserver observer);
+
+} // namespace run
