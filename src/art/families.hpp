@@ -16,4 +16,8 @@ void register_menus(rt::Assets& assets);
 
 int sound_effect_count();
 
+// The ice filter for frozen enemies and boss parts.
+class Canvas;
+Canvas frozen(const Canvas& src);
+
 } // namespace art
