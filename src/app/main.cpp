@@ -1,10 +1,16 @@
-// gigarun: starts in the first room, in a window.
+// gigarun: starts in the first room, in a window. It takes no command line and reads no
+// environment; everything it keeps is in the save file.
 #include "app/game.hpp"
 #include "runtime/sdl/sdl_platform.hpp"
 
 int main()
 {
     rt::Engine engine;
+    auto platform = rt::sdl::Platform::open(game::kTitle);
+    if (!platform) return 1;
     game::register_all(engine);
-    return rt::sdl::run(engine, game::kTitle);
+    platform->configure(engine); // the save folder and the language, read as the game starts
+    if (!platform->prepare(engine)) return 1;
+    game::start(engine);
+    return platform->run(engine);
 }

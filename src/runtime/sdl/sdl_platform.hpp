@@ -2,10 +2,70 @@
 #pragma once
 
 #include "runtime/engine.hpp"
+#include "runtime/sdl/layout.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct _SDL_GameController;
+union SDL_Event;
 
 namespace rt::sdl {
 
-// Runs the engine in a window until the program ends. Returns the process exit code.
+class Mixer;
+class Renderer;
+
+// What a tool may add to a run; the game itself runs with none of it.
+struct RunHooks {
+    int64_t max_frames = -1;
+    std::function<void(int64_t frame)> after_frame; // the frame is drawn, not yet shown
+};
+
+class Platform {
+public:
+    // Starts SDL and opens the window; with no display prints one line and returns null.
+    static std::unique_ptr<Platform> open(const char* title);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // The system values (platform kind, language) and the save folder, before the game starts.
+    void configure(Engine& engine);
+    // Readies drawing for the engine's assets and opens their fonts; a missing font prints one
+    // line naming its package and returns false.
+    bool prepare(const Engine& engine);
+    // Runs the started engine until the program ends or the window closes; the exit code.
+    int run(Engine& engine, const RunHooks& hooks = {});
+
+    // The window's pixels as drawn this frame (0xAARRGGBB), for tools.
+    std::vector<uint32_t> read_output(int& w, int& h) const;
+    Renderer& renderer() { return *renderer_; }
+
+private:
+    Platform() = default;
+    void handle(Engine& engine, const SDL_Event& ev);
+    void apply_fullscreen(bool on);
+    void to_logical(double wx, double wy, double& lx, double& ly) const;
+    void open_controller(int device);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_renderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Mixer> mixer_;
+    _SDL_GameController* pad_ = nullptr;
+    int32_t pad_id_ = -1;
+    int64_t fingers_[kTouchPoints] = {};
+    bool finger_down_[kTouchPoints] = {};
+    bool fullscreen_ = false;
+    bool quit_ = false;
+    View view_;
+};
+
+// Opens the platform and runs an engine that is already started with its own system values.
 int run(Engine& engine, const char* title);
 
 } // namespace rt::sdl

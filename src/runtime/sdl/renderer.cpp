@@ -1,0 +1,404 @@
+#include "runtime/sdl/renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace rt::sdl {
+
+namespace {
+
+// The built-in 8-pixel font: 7x7 glyphs in 8x8 cells, for the counters and readouts.
+constexpr int kCell = 8;
+struct Glyph {
+    char32_t cp;
+    const char* rows[7];
+};
+constexpr Glyph kGlyphs[] = {
+    {U'0', {"  ###  ", " ## ## ", "##   ##", "##   ##", "##   ##", " ## ## ", "  ###  "}},
+    {U'1', {"   ##  ", "  ###  ", "   ##  ", "   ##  ", "   ##  ", "   ##  ", " ######"}},
+    {U'2', {" ##### ", "##   ##", "    ###", "  #### ", " ####  ", "###    ", "#######"}},
+    {U'3', {" ######", "    ## ", "   ##  ", "  #### ", "     ##", "##   ##", " ##### "}},
+    {U'4', {"   ### ", "  #### ", " ## ## ", "##  ## ", "#######", "    ## ", "    ## "}},
+    {U'5', {"###### ", "##     ", "###### ", "     ##", "     ##", "##   ##", " ##### "}},
+    {U'6', {"  #### ", " ##    ", "##     ", "###### ", "##   ##", "##   ##", " ##### "}},
+    {U'7', {"#######", "##   ##", "    ## ", "   ##  ", "  ##   ", "  ##   ", "  ##   "}},
+    {U'8', {" ####  ", "##   # ", "###  # ", " ####  ", "#  ####", "#    ##", " ##### "}},
+    {U'9', {" ##### ", "##   ##", "##   ##", " ######", "     ##", "    ## ", " ####  "}},
+    {U'x', {"       ", "       ", "##   ##", " ## ## ", "  ###  ", " ## ## ", "##   ##"}},
+    {U'X', {"##   ##", "##   ##", " ## ## ", "  ###  ", " ## ## ", "##   ##", "##   ##"}},
+    {U'-', {"       ", "       ", "       ", " ##### ", "       ", "       ", "       "}},
+    {U'.', {"       ", "       ", "       ", "       ", "       ", "  ##   ", "  ##   "}},
+    {U':', {"       ", "  ##   ", "  ##   ", "       ", "  ##   ", "  ##   ", "       "}},
+    {U'/', {"     ##", "    ## ", "   ##  ", "  ##   ", " ##    ", "##     ", "       "}},
+    {U'+', {"       ", "   ##  ", "   ##  ", " ######", "   ##  ", "   ##  ", "       "}},
+    {U' ', {"       ", "       ", "       ", "       ", "       ", "       ", "       "}},
+    // What any other character shows: a box, so a missing glyph is plain to see.
+    {0, {"#######", "#     #", "#     #", "#     #", "#     #", "#     #", "#######"}},
+};
+constexpr int kGlyphCount = sizeof(kGlyphs) / sizeof(kGlyphs[0]);
+
+int glyph_index(char32_t cp)
+{
+    for (int i = 0; i + 1 < kGlyphCount; ++i)
+        if (kGlyphs[i].cp == cp) return i;
+    return kGlyphCount - 1;
+}
+
+int snap(double v)
+{
+    return static_cast<int>(std::floor(v + 0.5));
+}
+
+uint8_t alpha_byte(double a)
+{
+    return static_cast<uint8_t>(std::clamp(snap(a * 255), 0, 255));
+}
+
+// The Debian package each face comes from, for the message when its file is missing.
+std::string package_of(const std::filesystem::path& file)
+{
+    std::string name = file.filename().string();
+    if (name.rfind("DotGothic16", 0) == 0) return "fonts-dotgothic16";
+    if (name.rfind("DejaVu", 0) == 0) return "fonts-dejavu-core";
+    return "that provides " + name;
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const Assets& assets, int logical_w, int logical_h)
+    : renderer_(renderer), assets_(assets), logical_w_(logical_w), logical_h_(logical_h)
+{
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logical_w_,
+                                logical_h_);
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+
+    std::vector<uint32_t> px(static_cast<size_t>(kGlyphCount) * kCell * kCell, 0);
+    for (int g = 0; g < kGlyphCount; ++g)
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x)
+                if (kGlyphs[g].rows[y][x] == '#')
+                    px[static_cast<size_t>(y) * kGlyphCount * kCell + g * kCell + x] = 0xFFFFFFFF;
+    builtin_font_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      kGlyphCount * kCell, kCell);
+    SDL_UpdateTexture(builtin_font_, nullptr, px.data(), kGlyphCount * kCell * 4);
+    SDL_SetTextureBlendMode(builtin_font_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer()
+{
+    flush();
+    for (auto& [key, f] : faces_)
+        if (f.ttf) TTF_CloseFont(f.ttf);
+    if (builtin_font_) SDL_DestroyTexture(builtin_font_);
+    if (target_) SDL_DestroyTexture(target_);
+}
+
+std::string Renderer::open_fonts()
+{
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        return std::string("gigarun: cannot start the font library: ") + TTF_GetError();
+    for (int id = 0; id < static_cast<int>(assets_.fonts().size()); ++id) {
+        const Font& f = assets_.fonts()[id];
+        if (f.file.empty()) continue;
+        if (!std::filesystem::exists(f.file))
+            return "gigarun: font file " + f.file + " is missing; install the Debian package " +
+                   package_of(f.file);
+        if (!face(id, f.pixel_size)) return "gigarun: cannot open font " + f.file + ": " + TTF_GetError();
+    }
+    return {};
+}
+
+void Renderer::take_requests(Draw& draw)
+{
+    if (draw.take_flush()) flush();
+    for (int image : draw.take_prefetches()) prefetch(image);
+}
+
+void Renderer::flush()
+{
+    for (auto& [id, frames] : images_)
+        for (SDL_Texture* t : frames)
+            if (t) SDL_DestroyTexture(t);
+    images_.clear();
+    for (auto& [key, line] : lines_)
+        if (line.tex) SDL_DestroyTexture(line.tex);
+    lines_.clear();
+}
+
+void Renderer::prefetch(int image)
+{
+    const Image* im = assets_.image(image);
+    if (!im) return;
+    for (int f = 0; f < static_cast<int>(im->frames.size()); ++f) frame_texture(image, f);
+}
+
+int Renderer::texture_count() const
+{
+    int n = 0;
+    for (const auto& [id, frames] : images_)
+        for (SDL_Texture* t : frames) n += t != nullptr;
+    return n + static_cast<int>(lines_.size());
+}
+
+SDL_Texture* Renderer::frame_texture(int image, int frame)
+{
+    const Image* im = assets_.image(image);
+    if (!im || frame < 0 || frame >= static_cast<int>(im->frames.size()) || im->w <= 0 || im->h <= 0)
+        return nullptr;
+    auto& frames = images_[image];
+    if (frames.size() < im->frames.size()) frames.resize(im->frames.size(), nullptr);
+    if (!frames[frame]) {
+        const std::vector<Pixel>& px = im->frames[frame];
+        if (px.size() < static_cast<size_t>(im->w) * im->h) return nullptr;
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im->w, im->h);
+        if (!t) return nullptr;
+        SDL_UpdateTexture(t, nullptr, px.data(), im->w * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+        frames[frame] = t;
+    }
+    return frames[frame];
+}
+
+void Renderer::draw_frame(const Draw& draw)
+{
+    ++frame_;
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    draw_list(draw.world());
+    draw_list(draw.overlay());
+    trim_text_cache();
+}
+
+void Renderer::draw_list(const std::vector<DrawCmd>& list)
+{
+    for (const DrawCmd& c : list) {
+        switch (c.type) {
+        case DrawCmd::Type::image:
+            draw_image(c);
+            break;
+        case DrawCmd::Type::rect:
+            draw_rect(c);
+            break;
+        case DrawCmd::Type::text:
+            draw_text(c);
+            break;
+        }
+    }
+}
+
+View Renderer::present_to_output()
+{
+    SDL_SetRenderTarget(renderer_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    View v = fit_view(w, h, logical_w_, logical_h_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect dst{v.x, v.y, v.w, v.h};
+    SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+    return v;
+}
+
+void Renderer::draw_image(const DrawCmd& c)
+{
+    const Image* im = assets_.image(c.image);
+    if (!im || im->frames.empty() || c.xscale == 0 || c.yscale == 0) return;
+    int n = static_cast<int>(im->frames.size());
+    SDL_Texture* t = frame_texture(c.image, ((c.frame % n) + n) % n);
+    if (!t) return;
+    SDL_SetTextureColorMod(t, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255);
+    SDL_SetTextureAlphaMod(t, alpha_byte(c.alpha));
+
+    // A mirrored image turns about the same origin, which sits mirrored inside its rectangle.
+    double sx = std::fabs(c.xscale), sy = std::fabs(c.yscale);
+    double ox = (c.xscale < 0 ? im->w - im->origin_x : im->origin_x) * sx;
+    double oy = (c.yscale < 0 ? im->h - im->origin_y : im->origin_y) * sy;
+    int flip = (c.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    double angle = std::fmod(c.angle, 360.0);
+    if (angle == 0) {
+        // Unturned images land on whole pixels, so pixel art stays crisp.
+        int left = snap(c.x - ox), top = snap(c.y - oy);
+        SDL_Rect dst{left, top, snap(c.x - ox + im->w * sx) - left, snap(c.y - oy + im->h * sy) - top};
+        if (flip == 0)
+            SDL_RenderCopy(renderer_, t, nullptr, &dst);
+        else
+            SDL_RenderCopyEx(renderer_, t, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // SDL turns clockwise; the game's angles turn counter-clockwise.
+    SDL_FRect dst{static_cast<float>(c.x - ox), static_cast<float>(c.y - oy), static_cast<float>(im->w * sx),
+                  static_cast<float>(im->h * sy)};
+    SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::draw_rect(const DrawCmd& c)
+{
+    int x1 = snap(c.x), y1 = snap(c.y), x2 = snap(c.x2), y2 = snap(c.y2);
+    if (x2 <= x1 || y2 <= y1) return;
+    uint8_t a = alpha_byte(c.alpha);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (c.blend == c.color2) {
+        SDL_SetRenderDrawColor(renderer_, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255, a);
+        SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    auto colour = [a](Color k) {
+        return SDL_Color{static_cast<Uint8>((k >> 16) & 255), static_cast<Uint8>((k >> 8) & 255),
+                         static_cast<Uint8>(k & 255), a};
+    };
+    SDL_Color l = colour(c.blend), r = colour(c.color2);
+    float fx1 = static_cast<float>(x1), fx2 = static_cast<float>(x2), fy1 = static_cast<float>(y1),
+          fy2 = static_cast<float>(y2);
+    SDL_Vertex v[4] = {
+        {{fx1, fy1}, l, {0, 0}}, {{fx2, fy1}, r, {0, 0}}, {{fx2, fy2}, r, {0, 0}}, {{fx1, fy2}, l, {0, 0}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+}
+
+Renderer::FontFace* Renderer::face(int font, int size)
+{
+    const Font* f = assets_.font(font);
+    if (!f || size <= 0) return nullptr;
+    auto key = std::make_pair(font, size);
+    auto it = faces_.find(key);
+    if (it != faces_.end()) return &it->second;
+    FontFace ff;
+    ff.size = size;
+    if (!f->file.empty()) {
+        ff.ttf = TTF_OpenFont(f->file.c_str(), size);
+        if (!ff.ttf) return nullptr;
+        // Pixel fonts are drawn as pixels: no hinting that would move their strokes.
+        TTF_SetFontHinting(ff.ttf, TTF_HINTING_MONO);
+    }
+    return &faces_.emplace(key, ff).first->second;
+}
+
+Renderer::Line* Renderer::line_texture(const FontFace& ff, int font, int size, const std::string& text)
+{
+    std::string key = std::to_string(font) + ':' + std::to_string(size) + ':' + text;
+    auto it = lines_.find(key);
+    if (it == lines_.end()) {
+        Line line;
+        if (!text.empty()) {
+            SDL_Surface* s = TTF_RenderUTF8_Solid(ff.ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
+            if (s) {
+                line.tex = SDL_CreateTextureFromSurface(renderer_, s);
+                line.w = s->w;
+                line.h = s->h;
+                SDL_FreeSurface(s);
+                SDL_SetTextureBlendMode(line.tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(line.tex, SDL_ScaleModeNearest);
+            }
+        }
+        it = lines_.emplace(std::move(key), line).first;
+    }
+    it->second.used = frame_;
+    return &it->second;
+}
+
+double Renderer::line_width(const FontFace& ff, int font, int size, std::string_view text)
+{
+    if (!ff.ttf) {
+        int n = 0;
+        for (size_t i = 0; i < text.size();) next_code_point(text, i), ++n;
+        return n * kCell;
+    }
+    int w = 0, h = 0;
+    TTF_SizeUTF8(ff.ttf, std::string(text).c_str(), &w, &h);
+    (void)font, (void)size;
+    return w;
+}
+
+void Renderer::draw_builtin(const std::string& text, int x, int y, double scale, uint32_t color,
+                            uint8_t alpha)
+{
+    SDL_SetTextureColorMod(builtin_font_, (color >> 16) & 255, (color >> 8) & 255, color & 255);
+    SDL_SetTextureAlphaMod(builtin_font_, alpha);
+    int step = std::max(1, snap(kCell * scale));
+    for (size_t i = 0; i < text.size();) {
+        SDL_Rect src{glyph_index(next_code_point(text, i)) * kCell, 0, kCell, kCell};
+        SDL_Rect dst{x, y, step, step};
+        SDL_RenderCopy(renderer_, builtin_font_, &src, &dst);
+        x += step;
+    }
+}
+
+void Renderer::draw_text(const DrawCmd& c)
+{
+    const Font* f = assets_.font(c.font);
+    if (!f && !assets_.fonts().empty()) f = &assets_.fonts()[0];
+    int font = f ? static_cast<int>(f - assets_.fonts().data()) : -1;
+    double scale = c.scale > 0 ? c.scale : 1;
+    bool builtin = !f || f->file.empty();
+    int base = f ? f->pixel_size : kCell;
+    // Scaled text is set at its drawn size, which reads better than shrinking pixels;
+    // the built-in font has one size and scales whole.
+    int size = builtin ? base : std::max(1, snap(base * scale));
+    double pixel = builtin ? scale : static_cast<double>(size) / base; // drawn pixels per laid-out pixel
+    FontFace fallback;
+    FontFace* ff = builtin ? &fallback : face(font, size);
+    if (!ff) return;
+
+    auto width_at = [&](std::string_view s) {
+        return line_width(*ff, font, size, s) / (builtin ? 1 : pixel);
+    };
+    std::vector<std::string> lines = break_lines(c.text, c.wrap, width_at);
+    double lh = (c.line_height > 0 ? c.line_height : base) * scale;
+    uint8_t a = alpha_byte(c.alpha);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        double w = width_at(lines[i]) * pixel;
+        double x = c.align == Align::left ? c.x : c.align == Align::center ? c.x - w / 2 : c.x - w;
+        int ix = snap(x), iy = snap(c.y + lh * static_cast<double>(i));
+        if (builtin) {
+            draw_builtin(lines[i], ix, iy, scale, c.blend, a);
+            continue;
+        }
+        Line* line = line_texture(*ff, font, size, lines[i]);
+        if (!line->tex) continue;
+        SDL_SetTextureColorMod(line->tex, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255);
+        SDL_SetTextureAlphaMod(line->tex, a);
+        SDL_Rect dst{ix, iy, line->w, line->h};
+        SDL_RenderCopy(renderer_, line->tex, nullptr, &dst);
+    }
+}
+
+void Renderer::trim_text_cache()
+{
+    // Texts change (counters, popups); lines not drawn for a few seconds give their texture back.
+    constexpr int64_t kKeepFrames = 150;
+    if (frame_ % 30 != 0) return;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        if (frame_ - it->second.used > kKeepFrames) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = lines_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::vector<char32_t> Renderer::missing_glyphs(int font, std::string_view chars)
+{
+    std::vector<char32_t> out;
+    const Font* f = assets_.font(font);
+    if (!f) return out;
+    FontFace* ff = f->file.empty() ? nullptr : face(font, f->pixel_size);
+    for (size_t i = 0; i < chars.size();) {
+        char32_t cp = next_code_point(chars, i);
+        bool has =
+            f->file.empty() ? glyph_index(cp) != kGlyphCount - 1 : ff && TTF_GlyphIsProvided32(ff->ttf, cp);
+        if (!has) out.push_back(cp);
+    }
+    return out;
+}
+
+} // namespace rt::sdl

@@ -1,0 +1,81 @@
+// Draws the runtime's draw lists with an SDL renderer: the window's and the screenshot tool's,
+// so a picture shows exactly what a player sees. Every frame is drawn at the logical size into
+// a target texture, then scaled to the output in one copy.
+#pragma once
+
+#include "runtime/assets.hpp"
+#include "runtime/draw.hpp"
+#include "runtime/sdl/layout.hpp"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace rt::sdl {
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, const Assets& assets, int logical_w, int logical_h);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Opens every registered font. A missing font file gives one line naming the package that
+    // provides it; the empty string means all is well.
+    std::string open_fonts();
+
+    // The cache requests the game made this frame.
+    void take_requests(Draw& draw);
+    void flush();
+    void prefetch(int image);
+
+    // The frame at the logical size: world, then overlay, over black.
+    void draw_frame(const Draw& draw);
+    void draw_list(const std::vector<DrawCmd>& list);
+    // Scales the frame onto the renderer's output, letterboxed in black; returns where it went.
+    View present_to_output();
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    SDL_Texture* frame_target() const { return target_; }
+    int texture_count() const;
+
+    // Characters a font cannot draw, among those given (UTF-8); empty when it draws them all.
+    std::vector<char32_t> missing_glyphs(int font, std::string_view chars);
+
+private:
+    struct Line {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        int64_t used = 0;
+    };
+    struct FontFace {
+        _TTF_Font* ttf = nullptr; // null: the built-in digits font
+        int size = 16;
+    };
+    void draw_image(const DrawCmd& c);
+    void draw_rect(const DrawCmd& c);
+    void draw_text(const DrawCmd& c);
+    SDL_Texture* frame_texture(int image, int frame);
+    FontFace* face(int font, int size);
+    Line* line_texture(const FontFace& face, int font, int size, const std::string& text);
+    double line_width(const FontFace& face, int font, int size, std::string_view text);
+    void draw_builtin(const std::string& text, int x, int y, double scale, uint32_t color, uint8_t alpha);
+    void trim_text_cache();
+
+    SDL_Renderer* renderer_;
+    const Assets& assets_;
+    int logical_w_, logical_h_;
+    SDL_Texture* target_ = nullptr;
+    SDL_Texture* builtin_font_ = nullptr;
+    std::unordered_map<int, std::vector<SDL_Texture*>> images_;
+    std::map<std::pair<int, int>, FontFace> faces_; // (font, pixel size)
+    std::unordered_map<std::string, Line> lines_;
+    int64_t frame_ = 0;
+};
+
+} // namespace rt::sdl

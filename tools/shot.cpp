@@ -1,0 +1,349 @@
+// Screenshots: renders the game headless with SDL's software renderer, through the same drawing
+// code as the window, to PNG files at the frames asked, at scale 1 and 2.
+//
+//   shot --room the_game --frames 30,90 --out docs/shots           a room, as the game enters it
+//   shot --scenario tools/scenarios/x.txt --out /tmp/shots         a tools/sim scenario (its
+//                                                                   "print" frames unless --frames)
+//   shot --scene pattern|fonts|probe --out DIR                     fixed pictures of the drawing
+//   shot --window --room title_room --frames 20 --out DIR          the real window (needs a display)
+//   shot --check-fonts                                             characters a font cannot draw
+// Options: --scales 1,2   --name PREFIX   --font-dir DIR (look for the font files there instead)
+#include "harness/scenario.hpp"
+#include "runtime/sdl/png.hpp"
+#include "runtime/sdl/renderer.hpp"
+#include "runtime/sdl/sdl_platform.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAccents = "ÁÂÃÇÉÊÍÓÔÕÚàáãçéêíóõú";
+
+struct Args {
+    std::string room, scenario, scene, out = ".", name, font_dir;
+    std::vector<int> frames, scales = {1, 2};
+    bool window = false, check_fonts = false;
+};
+
+std::vector<int> numbers(const std::string& s)
+{
+    std::vector<int> out;
+    std::stringstream in(s);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (!item.empty()) out.push_back(std::stoi(item));
+    return out;
+}
+
+int usage()
+{
+    std::cerr << "usage: shot (--room NAME | --scenario FILE | --scene pattern|fonts|probe) [--frames 1,30]\n"
+                 "            [--scales 1,2] [--out DIR] [--name PREFIX] [--font-dir DIR] [--window]\n"
+                 "       shot --check-fonts\n";
+    return 2;
+}
+
+// One picture of a frame at one scale: the 1x frame scaled in one copy, as the window does it.
+class Shooter {
+public:
+    Shooter(const rt::Assets& assets, int scale) : scale_(scale)
+    {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, rt::kScreenW * scale, rt::kScreenH * scale, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888);
+        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        renderer_ = std::make_unique<rt::sdl::Renderer>(sdl_, assets, rt::kScreenW, rt::kScreenH);
+    }
+    ~Shooter()
+    {
+        renderer_.reset();
+        SDL_DestroyRenderer(sdl_);
+        SDL_FreeSurface(surface_);
+    }
+    rt::sdl::Renderer& renderer() { return *renderer_; }
+
+    bool shoot(const rt::Draw& draw, const fs::path& file)
+    {
+        renderer_->draw_frame(draw);
+        renderer_->present_to_output();
+        std::vector<uint32_t> px(static_cast<size_t>(surface_->w) * surface_->h);
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), surface_->w * 4);
+        for (uint32_t& p : px) p |= 0xFF000000u; // a screen has no transparency
+        return rt::png::write(file, surface_->w, surface_->h, px.data());
+    }
+    int scale() const { return scale_; }
+
+private:
+    int scale_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<rt::sdl::Renderer> renderer_;
+};
+
+// Everything drawn in one frame's lists by a fixed scene.
+using Scene = void (*)(rt::Engine&);
+
+void scene_pattern(rt::Engine& e)
+{
+    e.draw.image(e.assets.image_id("test_pattern"), 0, 0, 0);
+}
+
+void scene_fonts(rt::Engine& e)
+{
+    double y = 6;
+    e.draw.rect_gradient(0, 0, rt::kScreenW, rt::kScreenH, rt::rgb(27, 26, 58), rt::rgb(65, 12, 98));
+    for (int id = 0; id < static_cast<int>(e.assets.fonts().size()); ++id) {
+        const rt::Font& f = e.assets.fonts()[id];
+        rt::TextStyle label{.font = id, .color = rt::rgb(227, 183, 125)};
+        rt::TextStyle sample{.font = id, .color = rt::rgb(242, 232, 198)};
+        rt::TextStyle shadow{.font = id, .color = rt::rgb(65, 12, 98)};
+        e.draw.text(8, y, f.name + " (" + std::to_string(f.pixel_size) + " px)", label);
+        double line = f.pixel_size + 4;
+        std::string text = std::string(kAccents) + " 0123456789x";
+        e.draw.text(8 + 1, y + line + 1, text, shadow);
+        e.draw.text(8, y + line, text, sample);
+        y += 2 * line + 4;
+    }
+}
+
+// Fixed images and commands whose pixels tests check: origin, mirroring, turning, blend colour,
+// alpha, scale, gradients and text alignment.
+void add_probe_images(rt::Assets& a)
+{
+    auto image = [&](const char* name, int w, int h, int ox, int oy, auto colour) {
+        rt::Image im;
+        im.name = name;
+        im.w = w;
+        im.h = h;
+        im.origin_x = ox;
+        im.origin_y = oy;
+        im.mask_mode = rt::MaskMode::none;
+        std::vector<rt::Pixel> px(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) px[static_cast<size_t>(y) * w + x] = colour(x, y);
+        im.frames.push_back(px);
+        // A second frame, blue, to show frames are picked by number.
+        std::fill(px.begin(), px.end(), 0xFF0000FFu);
+        im.frames.push_back(px);
+        a.add_image(std::move(im));
+    };
+    image("probe_rg", 8, 4, 0, 0, [](int x, int) { return x < 4 ? 0xFFFF0000u : 0xFF00FF00u; });
+    image("probe_white", 4, 4, 2, 2, [](int, int) { return 0xFFFFFFFFu; });
+}
+
+void scene_probe(rt::Engine& e)
+{
+    int rg = e.assets.image_id("probe_rg"), w = e.assets.image_id("probe_white");
+    rt::Draw& d = e.draw;
+    d.image(rg, 0, 10, 10);                                // red 10-13, green 14-17, rows 10-13
+    d.image(rg, 0, 30, 10, -1, 1);                         // mirrored about x 30: green 22-25, red 26-29
+    d.image(rg, 0, 50, 20, 1, 1, 90);                      // turned up: red rows 16-19, green 12-15
+    d.image(w, 0, 72, 12, 1, 1, 0, rt::rgb(128, 64, 255)); // multiplied: (128,64,255) at 70-73
+    d.image(w, 0, 82, 12, 1, 1, 0, rt::kWhite, 0.5);       // half over black: grey at 80-83
+    d.image(rg, 0, 100, 10, 2, 2);                         // red 100-107, green 108-115, rows 10-17
+    d.image(rg, 1, 120, 10);                               // frame 1: blue 120-127
+    d.image(rg, 3, 130, 10);                               // frame 3 of 2 wraps to 1: blue 130-137
+    d.rect_gradient(10, 40, 110, 50, rt::rgb(255, 0, 0), rt::rgb(0, 0, 255));
+    d.rect_gradient(120, 40, 130, 50, rt::rgb(0, 255, 0), rt::rgb(0, 255, 0), 0.5);
+    int font = e.assets.font_id("menu_font");
+    if (font < 0 && !e.assets.fonts().empty()) font = 0;
+    d.text(200, 60, "MM", {.font = font, .align = rt::Align::right});
+    d.text(300, 60, "MM", {.font = font, .align = rt::Align::left});
+    d.text(264, 100, "MMMM", {.font = font, .align = rt::Align::center});
+    d.text(400, 60, "M#M", {.font = font, .line_height = 40});
+    d.set_overlay(true);
+    d.rect_gradient(0, 280, 16, 296, rt::kWhite, rt::kWhite); // the overlay, over the world
+    d.set_overlay(false);
+    d.rect_gradient(0, 280, 32, 296, rt::rgb(255, 0, 0), rt::rgb(255, 0, 0));
+}
+
+int check_fonts(rt::Engine& e)
+{
+    Shooter s(e.assets, 1);
+    std::string err = s.renderer().open_fonts();
+    if (!err.empty()) {
+        std::cerr << err << '\n';
+        return 1;
+    }
+    std::string needed = std::string(kAccents) +
+                         " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                         "[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~";
+    int bad = 0;
+    for (int id = 0; id < static_cast<int>(e.assets.fonts().size()); ++id) {
+        for (char32_t cp : s.renderer().missing_glyphs(id, needed)) {
+            std::printf("%s: no glyph for U+%04X\n", e.assets.fonts()[id].name.c_str(),
+                        static_cast<unsigned>(cp));
+            ++bad;
+        }
+    }
+    std::printf("%zu fonts, %d missing glyphs\n", e.assets.fonts().size(), bad);
+    return bad ? 1 : 0;
+}
+
+// Points every font at a file of the same name in another folder. The registry has no way to
+// change a font, and this tool is the only one that wants to.
+void move_fonts(rt::Assets& assets, const std::string& dir)
+{
+    for (rt::Font& f : const_cast<std::vector<rt::Font>&>(assets.fonts()))
+        if (!f.file.empty()) f.file = (fs::path(dir) / fs::path(f.file).filename()).string();
+}
+
+std::string picture_name(const Args& a, const std::string& what, int frame, int scale)
+{
+    std::string base = a.name.empty() ? what : a.name;
+    return base + (frame > 0 ? "_f" + std::to_string(frame) : "") + "_x" + std::to_string(scale) + ".png";
+}
+
+int shoot_window(const Args& a, harness::Game& game)
+{
+    auto platform = rt::sdl::Platform::open("gigarun shot");
+    if (!platform) return 1;
+    if (!platform->prepare(game.engine())) return 1;
+    std::set<int> wanted(a.frames.begin(), a.frames.end());
+    int written = 0;
+    rt::sdl::RunHooks hooks;
+    hooks.max_frames = wanted.empty() ? 1 : *wanted.rbegin();
+    hooks.after_frame = [&](int64_t frame) {
+        if (!wanted.count(static_cast<int>(frame)) && !wanted.empty()) return;
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = platform->read_output(w, h);
+        for (uint32_t& p : px) p |= 0xFF000000u;
+        fs::path file = fs::path(a.out) /
+                        ((a.name.empty() ? a.room : a.name) + "_window_f" + std::to_string(frame) + ".png");
+        if (rt::png::write(file, w, h, px.data())) {
+            std::printf("%s %dx%d\n", file.c_str(), w, h);
+            ++written;
+        }
+    };
+    platform->run(game.engine(), hooks);
+    return written > 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Args a;
+    for (int i = 1; i < argc; ++i) {
+        std::string k = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (k == "--room")
+            a.room = value();
+        else if (k == "--scenario")
+            a.scenario = value();
+        else if (k == "--scene")
+            a.scene = value();
+        else if (k == "--frames")
+            a.frames = numbers(value());
+        else if (k == "--scales")
+            a.scales = numbers(value());
+        else if (k == "--out")
+            a.out = value();
+        else if (k == "--name")
+            a.name = value();
+        else if (k == "--font-dir")
+            a.font_dir = value();
+        else if (k == "--window")
+            a.window = true;
+        else if (k == "--check-fonts")
+            a.check_fonts = true;
+        else
+            return usage();
+    }
+    harness::Scenario scenario;
+    if (!a.scenario.empty()) {
+        std::ifstream in(a.scenario);
+        if (!in) {
+            std::cerr << a.scenario << ": cannot be read\n";
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        harness::Parsed parsed = harness::parse(text.str());
+        if (!parsed.scenario) {
+            std::cerr << a.scenario << ": " << parsed.error << '\n';
+            return 2;
+        }
+        scenario = *parsed.scenario;
+        if (a.frames.empty()) a.frames = scenario.prints;
+        if (a.frames.empty()) a.frames = {harness::last_frame(scenario)};
+    } else {
+        scenario.room = a.room;
+    }
+    if (a.frames.empty()) a.frames = {1};
+    std::sort(a.frames.begin(), a.frames.end());
+    if (!a.check_fonts && a.scene.empty() && a.room.empty() && a.scenario.empty()) return usage();
+
+    auto extra = [&](rt::Engine& e) {
+        add_probe_images(e.assets);
+        if (!a.font_dir.empty()) move_fonts(e.assets, a.font_dir);
+    };
+    std::string error;
+    std::unique_ptr<harness::Game> game = harness::boot(scenario, error, extra);
+    if (!game) {
+        std::cerr << "shot: " << error << '\n';
+        return 2;
+    }
+    rt::Engine& e = game->engine();
+    if (a.check_fonts) return check_fonts(e);
+    fs::create_directories(a.out);
+    if (a.window) return shoot_window(a, *game);
+
+    std::vector<std::unique_ptr<Shooter>> shooters;
+    for (int s : a.scales) {
+        if (s < 1 || s > 8) return usage();
+        shooters.push_back(std::make_unique<Shooter>(e.assets, s));
+        std::string err = shooters.back()->renderer().open_fonts();
+        if (!err.empty()) {
+            std::cerr << err << '\n';
+            return 1;
+        }
+    }
+    auto write_all = [&](const std::string& what, int frame) {
+        for (auto& sh : shooters) {
+            fs::path file = fs::path(a.out) / picture_name(a, what, frame, sh->scale());
+            if (!sh->shoot(e.draw, file)) {
+                std::cerr << "shot: cannot write " << file << '\n';
+                return false;
+            }
+            std::printf("%s\n", file.c_str());
+        }
+        return true;
+    };
+
+    if (!a.scene.empty()) {
+        static const std::map<std::string, Scene> scenes = {
+            {"pattern", scene_pattern}, {"fonts", scene_fonts}, {"probe", scene_probe}};
+        auto it = scenes.find(a.scene);
+        if (it == scenes.end()) return usage();
+        e.draw.begin_frame();
+        it->second(e);
+        return write_all(a.scene, 0) ? 0 : 1;
+    }
+
+    std::string what =
+        a.scenario.empty() ? (a.room.empty() ? game->room() : a.room) : fs::path(a.scenario).stem().string();
+    size_t next = 0;
+    for (int f = 1; f <= a.frames.back(); ++f) {
+        if (!a.scenario.empty()) harness::apply(scenario, *game, f);
+        game->run(1);
+        if (f == a.frames[next]) {
+            if (!write_all(what, f)) return 1;
+            while (next < a.frames.size() && a.frames[next] == f) ++next;
+            if (next == a.frames.size()) break;
+        }
+    }
+    return 0;
+}
