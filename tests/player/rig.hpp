@@ -101,6 +101,12 @@ public:
     player::giga* robot() { return w().first<player::giga>(); }
     player::jump_button* button() { return w().first<player::jump_button>(); }
     int made(const std::string& kind) { return counted::made()[kind]; }
+    // Made since the rig started: counted for a stand-in, else the live instances of the real kind.
+    int made_or_live(const std::string& kind)
+    {
+        int n = made(kind);
+        return n > 0 ? n : g_.count(kind);
+    }
     int image_id(const std::string& name) { return g_.engine().assets.image_id(name); }
 
     block* ground(double x, double y, int wd, int ht, double scroll = 0)

@@ -1,0 +1,321 @@
+// The jump control: every input source, the hold-before-press order, and what each leg part
+// makes of a jump, measured on flat ground (the level data is built on these numbers).
+#include "player/rig.hpp"
+#include "runtime/math.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using player::giga;
+using rig::kStandY;
+using rig::Rig;
+
+namespace {
+
+struct Flight {
+    double rise = 0; // highest point above the standing height
+    int airtime = 0; // frames from take-off to landing
+};
+
+// Jumps from standing; `input(k)` scripts the k-th frame (0 is the take-off frame).
+Flight fly(Rig& r, const std::function<void(int)>& input, int max_frames = 400)
+{
+    giga* robot = r.robot();
+    Flight f;
+    for (int k = 0; k < max_frames; ++k) {
+        input(k);
+        r.g().run(1);
+        f.rise = std::max(f.rise, kStandY - robot->y);
+        if (k > 0 && robot->djump == 0 && robot->y == kStandY) {
+            f.airtime = k;
+            return f;
+        }
+    }
+    return f;
+}
+
+void space_on(Rig& r, bool down)
+{
+    if (down)
+        r.g().hold(rt::Key::space);
+    else
+        r.g().release(rt::Key::space);
+}
+
+} // namespace
+
+TEST(PlayerJump, APlainJumpIsTheSameWithEveryLegPartThatHasOne)
+{
+    for (int leg : {0, 1, 2, 4}) {
+        Rig r;
+        r.mc().equip_leg = leg;
+        r.standing();
+        Flight f = fly(r, [&](int k) { space_on(r, k == 0); });
+        EXPECT_EQ(f.rise, 60) << "leg " << leg;
+        EXPECT_EQ(f.airtime, 22) << "leg " << leg;
+    }
+}
+
+TEST(PlayerJump, TheRiseOfEachFrameFollowsGravityBeforeTheMove)
+{
+    Rig r;
+    giga* robot = r.standing();
+    r.g().press(rt::Key::space);
+    r.g().run(1);
+    EXPECT_EQ(robot->vspeed, -10.5);
+    EXPECT_EQ(robot->y, 166) << "176 - 10.5, the tie rounded to even";
+    EXPECT_EQ(robot->djump, 1);
+    r.g().run(1);
+    EXPECT_EQ(robot->y, 156);
+}
+
+TEST(PlayerJump, BoostAtTheTopOfAJump)
+{
+    Rig r;
+    r.mc().equip_leg = 1;
+    giga* robot = r.standing();
+    bool boosted = false;
+    Flight f = fly(r, [&](int k) {
+        bool boost_now = !boosted && k > 0 && robot->vspeed >= 0;
+        space_on(r, k == 0 || boost_now);
+        boosted = boosted || boost_now;
+    });
+    EXPECT_EQ(f.rise, 105);
+    EXPECT_EQ(f.airtime, 37);
+    EXPECT_EQ(r.sounds("j_boost_sound"), 1);
+    EXPECT_EQ(r.made("j_boost_effect"), 1);
+    EXPECT_EQ(r.made("boost_effect"), 1);
+}
+
+TEST(PlayerJump, TwoPressSourcesInOneFrameJumpAndBoostAtOnce)
+{
+    Rig r;
+    r.mc().equip_leg = 1;
+    giga* robot = r.standing();
+    r.g().press(rt::Key::space);
+    r.g().press(rt::PadButton::face1);
+    r.g().run(1);
+    EXPECT_EQ(robot->vspeed, -9) << "-11.5, then -10, then gravity";
+    EXPECT_EQ(robot->djump, 2);
+    EXPECT_EQ(r.sounds("j_boost_sound"), 1);
+    r.g().run(1);
+    EXPECT_EQ(robot->blend, rt::rgb(192, 192, 192)) << "spent: drawn grey";
+}
+
+TEST(PlayerJump, DriftHeldWhileFallingSinksTwoPixelsAFrame)
+{
+    Rig r;
+    r.mc().equip_leg = 2;
+    giga* robot = r.standing();
+    std::vector<double> ys;
+    Flight f = fly(r, [&](int k) {
+        space_on(r, true);
+        if (k > 14) ys.push_back(robot->y);
+    });
+    ASSERT_GT(ys.size(), 10u);
+    for (size_t i = 1; i + 1 < ys.size(); ++i) EXPECT_EQ(ys[i] - ys[i - 1], 2) << i;
+    EXPECT_EQ(f.rise, 60);
+    EXPECT_EQ(f.airtime, 42);
+    EXPECT_GT(r.made("drift_effect"), 20);
+    EXPECT_EQ(robot->djump, 0) << "the drift never spends the leg";
+}
+
+TEST(PlayerJump, FloatHoversForItsFifteenKicks)
+{
+    Rig r;
+    r.mc().equip_leg = 4;
+    giga* robot = r.standing();
+    int float_effects_on_take_off = -1;
+    Flight f = fly(r, [&](int k) {
+        space_on(r, true);
+        if (k == 1) float_effects_on_take_off = r.made("float_effect");
+    });
+    EXPECT_EQ(float_effects_on_take_off, 0) << "the hold ran before the press: djump was still 0";
+    EXPECT_EQ(f.rise, 61);
+    EXPECT_EQ(f.airtime, 66);
+    EXPECT_EQ(robot->djump, 0);
+    EXPECT_EQ(r.mc().float_time, 0) << "landing gives the kicks back";
+}
+
+TEST(PlayerJump, FloatStopsKickingAndFadesAfterItsBudget)
+{
+    Rig r;
+    r.mc().equip_leg = 4;
+    giga* robot = r.standing();
+    space_on(r, true);
+    ASSERT_TRUE(r.g().run_until([&] { return robot->djump == 2; }, 200));
+    EXPECT_EQ(r.mc().float_time, 15);
+    int effects = r.made("float_effect");
+    r.g().run(5);
+    EXPECT_EQ(r.made("float_effect"), effects);
+    EXPECT_GT(robot->vspeed, 0);
+}
+
+TEST(PlayerJump, JetTakesOffOnHoldAndClimbsOnItsBudget)
+{
+    Rig r;
+    r.mc().equip_leg = 3;
+    giga* robot = r.standing();
+    r.g().press(rt::Key::space); // one frame down: the hold, not a plain jump
+    r.g().run(1);
+    EXPECT_NEAR(robot->vspeed, -3.3, 1e-9) << "take-off -3, thrust -1.3, gravity +1";
+    EXPECT_EQ(robot->y, 173);
+    EXPECT_EQ(r.made("jet_effect"), 1);
+    EXPECT_EQ(r.made("f_drift_effect"), 1);
+    EXPECT_EQ(r.mc().float_time, 1);
+
+    Rig climb;
+    climb.mc().equip_leg = 3;
+    giga* c = climb.standing();
+    Flight f = fly(
+        climb, [&](int) { space_on(climb, true); }, 200);
+    EXPECT_EQ(climb.mc().float_time, 0);
+    EXPECT_EQ(f.rise, 423) << "far above the top of the room, which it may leave";
+    EXPECT_EQ(f.airtime, 132);
+    (void)c;
+}
+
+TEST(PlayerJump, JetSpendsSixtyThrustFramesThenOnlyFalls)
+{
+    Rig r;
+    r.mc().equip_leg = 3;
+    giga* robot = r.standing();
+    space_on(r, true);
+    // No thrust while already rising at 6 or faster, so the budget lasts longer than 60 frames.
+    ASSERT_TRUE(r.g().run_until([&] { return r.mc().float_time >= 59; }, 100));
+    EXPECT_EQ(robot->djump, 1);
+    ASSERT_TRUE(r.g().run_until([&] { return r.mc().float_time == 60; }, 3));
+    EXPECT_EQ(robot->djump, 2);
+    const int puffs = r.made("jet_effect");
+    double v = robot->vspeed;
+    r.g().run(1);
+    EXPECT_EQ(robot->vspeed, v + 1);
+    EXPECT_EQ(r.made("jet_effect"), puffs);
+}
+
+TEST(PlayerJump, TwoHeldSourcesThrustTwice)
+{
+    Rig r;
+    r.mc().equip_leg = 3;
+    giga* robot = r.standing();
+    r.g().hold(rt::Key::space);
+    r.g().hold(rt::PadButton::face4);
+    r.g().run(1);
+    EXPECT_NEAR(robot->vspeed, -3 - 1.3 - 1.3 + 1, 1e-9);
+    EXPECT_EQ(r.mc().float_time, 2);
+}
+
+TEST(PlayerJump, JetMeetingACeilingEndsTheJet)
+{
+    Rig r;
+    r.mc().equip_leg = 3;
+    giga* robot = r.standing();
+    r.ground(0, 60, 400, 40); // ceiling bottom at 100
+    space_on(r, true);
+    ASSERT_TRUE(r.g().run_until([&] { return robot->djump == 2; }, 60));
+    EXPECT_EQ(r.mc().float_time, 60);
+    EXPECT_LE(robot->y + 4 - 100, 8) << "up against the ceiling";
+}
+
+TEST(PlayerJump, EverySourceOnItsPlatform)
+{
+    struct Case {
+        const char* what;
+        rt::Platform platform;
+        int layout;
+        std::function<void(harness::Game&)> input;
+        bool jumps;
+    };
+    const auto touch_at = [](double x, double y) {
+        return [x, y](harness::Game& g) { g.touch(0, true, x, y); };
+    };
+    const Case cases[] = {
+        {"space", rt::Platform::desktop, 0, [](auto& g) { g.press(rt::Key::space); }, true},
+        {"space on a phone", rt::Platform::mobile, 0, [](auto& g) { g.press(rt::Key::space); }, true},
+        {"face 1", rt::Platform::desktop, 0, [](auto& g) { g.press(rt::PadButton::face1); }, true},
+        {"face 4", rt::Platform::mobile, 0, [](auto& g) { g.press(rt::PadButton::face4); }, true},
+        {"face 2", rt::Platform::desktop, 0, [](auto& g) { g.press(rt::PadButton::face2); }, false},
+        {"right mouse anywhere", rt::Platform::desktop, 0,
+         [](auto& g) {
+             g.mouse_move(500, 20);
+             g.hold(rt::MouseButton::right);
+         },
+         true},
+        {"right mouse on a phone", rt::Platform::mobile, 0, [](auto& g) { g.hold(rt::MouseButton::right); },
+         false},
+        {"left mouse on the jump area", rt::Platform::desktop, 0, [](auto& g) { g.click(40, 250); }, false},
+        {"touch on a desktop", rt::Platform::desktop, 0, touch_at(40, 250), false},
+        {"touch inside the standard area", rt::Platform::mobile, 0, touch_at(40, 250), true},
+        {"touch at the area's corner", rt::Platform::mobile, 0, touch_at(-31, 137), true},
+        {"touch right of the standard area", rt::Platform::mobile, 0, touch_at(120, 250), false},
+        {"touch above the standard area", rt::Platform::mobile, 0, touch_at(40, 130), false},
+        {"touch inside the mirrored area", rt::Platform::mobile, 1, touch_at(450, 250), true},
+        {"touch on the standard side, mirrored", rt::Platform::mobile, 1, touch_at(40, 250), false},
+    };
+    for (const Case& c : cases) {
+        Rig r(c.platform);
+        r.mc().options_cont_mobile = c.layout;
+        giga* robot = r.standing();
+        c.input(r.g());
+        r.g().run(1);
+        EXPECT_EQ(robot->vspeed < 0, c.jumps) << c.what;
+    }
+}
+
+TEST(PlayerJump, ASecondFingerHoldsAgainAndPressesOnce)
+{
+    Rig r(rt::Platform::mobile);
+    r.mc().equip_leg = 3;
+    giga* robot = r.standing();
+    r.g().touch(0, true, 40, 250);
+    r.g().run(1);
+    EXPECT_EQ(r.mc().float_time, 1);
+    r.g().touch(1, true, 60, 200);
+    r.g().run(1);
+    EXPECT_EQ(r.mc().float_time, 3) << "two fingers down: two holds";
+
+    Rig b(rt::Platform::mobile);
+    b.mc().equip_leg = 1;
+    giga* boost = b.standing();
+    b.g().touch(0, true, 40, 250);
+    b.g().run(3);
+    EXPECT_EQ(boost->djump, 1) << "a held finger presses only once";
+    b.g().touch(1, true, 60, 200);
+    b.g().run(1);
+    EXPECT_EQ(boost->djump, 2) << "the new finger's press boosts";
+    (void)robot;
+}
+
+TEST(PlayerJump, HoldingLightsTheIconByTheShowOption)
+{
+    for (int show : {0, 1}) {
+        Rig r;
+        r.mc().options_cont_show = show;
+        r.standing();
+        rt::Instance* icon = r.w().create(r.w().kind_or_throw("show_jump_button"), 8, 200);
+        icon->alpha = 0.25 * show;
+        r.g().hold(rt::Key::space);
+        r.g().run(1);
+        EXPECT_DOUBLE_EQ(icon->alpha, 0.75 * show);
+    }
+}
+
+TEST(PlayerJump, TheButtonStandsWhereTheLayoutSaysWithATripleArea)
+{
+    for (int layout : {0, 1}) {
+        Rig r(rt::Platform::mobile);
+        r.mc().options_cont_mobile = layout;
+        r.standing();
+        auto* b = r.button();
+        EXPECT_EQ(b->x, layout ? 384 : -32);
+        EXPECT_EQ(b->y, 136);
+        rt::Shape s = b->shape();
+        EXPECT_EQ(s.x1 - s.x0, 144);
+        EXPECT_EQ(s.y1 - s.y0, 168);
+        EXPECT_EQ(b->jet_length, 0);
+        r.mc().options_cont_mobile = 1 - layout;
+        r.g().run(1);
+        EXPECT_EQ(b->x, layout ? 384 : -32) << "the layout is read once";
+    }
+}
