@@ -67,11 +67,6 @@ int whole(double v, int fallback)
     if (!(v >= -2147483648.0 && v <= 2147483647.0)) return fallback;
     return static_cast<int>(v);
 }
-int64_t whole64(double v, int64_t fallback)
-{
-    if (!(v >= -0x1p63 && v < 0x1p63)) return fallback;
-    return static_cast<int64_t>(v);
-}
 
 const master_controller& defaults()
 {
@@ -89,7 +84,7 @@ void read_save_file(master_controller& m)
 {
     rt::IniStore& ini = rt::ini();
     ini.open(kSaveFile);
-    m.account_mon = whole64(ini.read("account", "mon", 0), 0);
+    m.account_mon = stored_whole(ini.read("account", "mon", 0), 0);
     m.options_music = ini.read("options", "music", defaults().options_music);
     m.options_sound = ini.read("options", "sound", defaults().options_sound);
     for (const IntKey& k : kOptionKeys) read_int(ini, k, m);
@@ -250,6 +245,12 @@ void save_loadouts()
     for (const IntKey& k : kEquipmentKeys)
         if (is_loadout_key(k.key)) ini.write(k.section, k.key, m.*k.field);
     ini.close();
+}
+
+int64_t stored_whole(double v, int64_t fallback)
+{
+    if (!(v >= -0x1p63 && v < 0x1p63)) return fallback;
+    return static_cast<int64_t>(v);
 }
 
 double load_value(std::string_view section, std::string_view key, double fallback)

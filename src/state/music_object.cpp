@@ -1,0 +1,75 @@
+// The run music: the level theme, the boss intro then the boss theme, silence after a win, and
+// the final boss's lullaby, whose end starts the last fight.
+#include "runtime/engine.hpp"
+#include "state/links.hpp"
+#include "state/run_flow.hpp"
+
+namespace state {
+
+void music_object::on_create()
+{
+    // Also undoes the pause's lowered run music after a run ended from the pause screen.
+    rt::audio().set_group_gain(0, mc().options_music);
+    rt::audio().set_group_gain(kRunMusicGroup, mc().options_music);
+}
+
+void music_object::on_end_step()
+{
+    rt::Audio& a = rt::audio();
+    if (boss == kSilent) {
+        a.stop(kLevelTheme);
+        a.stop(kBossIntro);
+        a.stop(kBossTheme);
+    }
+    if (mc().runner_lvl != 1) return;
+
+    // The lullaby is served in silence too: a run whose last health pickup was missed still
+    // reaches the final fight.
+    const bool lullaby_allowed = boss == kLevel || boss == kSilent;
+    if (boss == kLevel && lullaby == 0 && !a.playing(kLevelTheme)) a.play(kLevelTheme, true);
+    if (lullaby_allowed && lullaby == 1 && lullaby_flag == 1 && !a.playing(kLullaby)) {
+        a.stop(kLevelTheme);
+        a.play(kLullaby);
+        lullaby_flag = 0;
+        return;
+    }
+    if (lullaby_allowed && lullaby == 1 && lullaby_flag == 0 && !a.playing(kLullaby)) {
+        // Its destroy handler starts the final fight, setting boss and boss_flag right here.
+        destroy_every("chirizuka_text");
+        lullaby = 0;
+    }
+    if (boss == kFight && boss_flag == 1 && !a.playing(kBossIntro)) {
+        boss_flag = 0;
+        a.stop(kLevelTheme);
+        a.play(kBossIntro);
+    }
+    if (boss == kFight && !a.playing(kBossIntro) && !a.playing(kBossTheme)) a.play(kBossTheme, true);
+}
+
+void music_object::on_destroy()
+{
+    stop_run_music();
+}
+
+void music_object::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("boss", boss);
+    f.field("boss_flag", boss_flag);
+    f.field("lullaby", lullaby);
+    f.field("lullaby_flag", lullaby_flag);
+}
+
+void register_run_flow(rt::World& w)
+{
+    w.add<autosave>({.name = "autosave", .depth = -1000});
+    w.add<pause_object>({.name = "pause_object", .visible = false});
+    w.add<death>({.name = "death", .depth = kCoverDepth});
+    w.add<game_over>({.name = "game_over", .depth = kCoverDepth});
+    w.add<game_clear>({.name = "game_clear", .depth = kCoverDepth});
+    w.add<music_object>({.name = "music_object", .visible = false});
+    // One in the run room from its start: nothing else creates it.
+    if (rt::Room* run = w.room("the_game")) run->place("music_object", 0, 0);
+}
+
+} // namespace state

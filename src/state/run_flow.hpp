@@ -1,0 +1,89 @@
+// The flow of a run around the state object: its checkpoint, pause, run-end fades and music.
+#pragma once
+
+#include "runtime/world.hpp"
+#include "state/master_controller.hpp"
+
+namespace state {
+
+inline constexpr const char* kCheckpointSnapshot = "autosave1";
+inline constexpr const char* kPauseSnapshot = "pause";
+inline constexpr int kRunMusicGroup = 2;
+inline constexpr int kContinuePrice = 15; // coins per continue already bought in this run
+
+// The four tunes of the run.
+inline constexpr const char* kLevelTheme = "oldcity_level_theme";
+inline constexpr const char* kBossIntro = "oldcity_boss_intro";
+inline constexpr const char* kBossTheme = "oldcity_boss_theme";
+inline constexpr const char* kLullaby = "oldcity_chirizuka_lullaby";
+
+void stop_run_music();
+
+// A continue paid on the continue screen: the price is taken, the count doubled, both are on disk,
+// and only then the checkpoint is restored. False (and nothing changes) when it is not affordable.
+bool buy_continue();
+
+// The checkpoint: writes the coins and the continue count and saves the run in its 20th frame;
+// after a restore, its 21st frame sees a bought continue and puts the robot back on its feet.
+struct autosave : rt::Object<autosave, rt::Instance> {
+    int ani = 0;
+    int64_t continue_counter = 0;
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override;
+    void fields(rt::Fields& f) override;
+};
+
+// Pauses the run: Start or Select held, Esc on desktop, the back key (Backspace) on phones.
+struct pause_object : rt::Object<pause_object, rt::Instance> {
+    void on_step() override;
+    void on_key_pressed() override;
+    void pause();
+};
+
+// After the robot is lost: slows the room to 10 frames a second, fades to white, then leads to
+// the continue screen. Stays, opaque, until the room changes.
+struct death : rt::Object<death, rt::Instance> {
+    int ani = 0;
+    void on_create() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_draw() override;
+    void fields(rt::Fields& f) override;
+};
+
+// As death, but back to the title screen; nothing in the game creates it.
+struct game_over : rt::Object<game_over, rt::Instance> {
+    int ani = 0;
+    void on_create() override;
+    void on_step() override;
+    void on_draw() override;
+    void fields(rt::Fields& f) override;
+};
+
+// After a finished level: fades to black at the run's speed and goes to the clear screen.
+struct game_clear : rt::Object<game_clear, rt::Instance> {
+    int ani = 0;
+    void on_create() override;
+    void on_step() override;
+    void on_end_step() override;
+    void on_draw() override;
+    void fields(rt::Fields& f) override;
+};
+
+// The run music: other objects set its state, and every end of frame it starts or stops the tunes.
+struct music_object : rt::Object<music_object, rt::Instance> {
+    enum Boss { kNotYet = -1, kLevel = 0, kFight = 1, kSilent = 2 };
+    int boss = kNotYet;
+    int boss_flag = 0;    // 1 while the boss intro is still to be started
+    int lullaby = 0;      // 1 while the final boss's lullaby is asked for or playing
+    int lullaby_flag = 1; // 1 until the lullaby has been started
+    void on_create() override;
+    void on_end_step() override;
+    void on_destroy() override;
+    void fields(rt::Fields& f) override;
+};
+
+void register_run_flow(rt::World& w);
+
+} // namespace state

@@ -1,0 +1,124 @@
+// A run room without the other subsystems: the game's rooms, the state kinds and the art, with
+// small stand-ins for the robot, its life bar, the final boss's text and the leftovers a run-end
+// fade removes.
+#pragma once
+
+#include "state_fixture.hpp"
+
+#include "app/subsystems.hpp"
+#include "runtime/engine.hpp"
+#include "state/run_flow.hpp"
+
+#include <map>
+
+namespace run_fixture {
+
+// The robot, as far as the run flow sees it: a position and a life.
+struct robot : rt::Object<robot, rt::Instance> {
+    double hp = 42;
+    void fields(rt::Fields& f) override
+    {
+        Instance::fields(f);
+        f.field("hp", hp);
+    }
+};
+
+struct lifebar : rt::Object<lifebar, rt::Instance> {
+    double life = 335;
+    void fields(rt::Fields& f) override
+    {
+        Instance::fields(f);
+        f.field("life", life);
+    }
+};
+
+// Counts the removals of the kinds the fades clear away.
+struct leftover : rt::Object<leftover, rt::Instance> {
+    void on_destroy() override { ++removed()[kind->name()]; }
+    static std::map<std::string, int>& removed()
+    {
+        static std::map<std::string, int> m;
+        return m;
+    }
+};
+struct a_shot : rt::Object<a_shot, leftover> {}; // a robot's shot, a kind derived from shots_parent
+
+// The final boss's text: its removal starts the last fight, which asks for the boss music.
+struct chirizuka_text : rt::Object<chirizuka_text, rt::Instance> {
+    void on_destroy() override
+    {
+        if (auto* m = rt::world().first<state::music_object>()) {
+            m->boss = 1;
+            m->boss_flag = 1;
+        }
+    }
+};
+
+inline constexpr const char* kRooms[] = {
+    "title_room", "play",          "select",     "get_equipped",  "runner_levels", "loading_room", "the_game",
+    "pause_room", "continue_room", "clear_room", "passcode_room", "options_room",  "shop_room",
+};
+
+inline constexpr const char* kLeftovers[] = {"jump_button", "crash",     "heal_effect",  "mon_effect",
+                                             "dust_effect", "object269", "b_button_test"};
+
+class RunRoom {
+public:
+    explicit RunRoom(rt::Platform platform = rt::Platform::desktop) : g_(options(platform))
+    {
+        leftover::removed().clear();
+        g_.start();
+        g_.world().create<state::master_controller>(0, 0);
+        mc().runner_lvl = 1;
+        g_.world().goto_room("the_game");
+        g_.run(1);
+    }
+
+    harness::Game& g() { return g_; }
+    rt::World& w() { return g_.world(); }
+    state::master_controller& mc() { return *g_.first<state::master_controller>(); }
+    state::music_object* music() { return w().first<state::music_object>(); }
+    robot* bot() { return w().first<robot>(); }
+    rt::Audio& audio() { return g_.engine().audio; }
+    int removed(const std::string& kind) { return leftover::removed()[kind]; }
+    int plays(const std::string& sound)
+    {
+        int n = 0;
+        for (const auto& s : g_.sounds_started())
+            if (s == sound) ++n;
+        return n;
+    }
+    rt::Instance* make(const char* kind, double x = 0, double y = 0) { return w().create(kind, x, y); }
+    // Runs until the room is the named one; the frames it took, or -1.
+    int frames_until_room(const std::string& room, int max = 400)
+    {
+        for (int i = 1; i <= max; ++i) {
+            g_.run(1);
+            if (g_.room() == room) return i;
+        }
+        return -1;
+    }
+
+private:
+    static harness::Options options(rt::Platform platform)
+    {
+        harness::Options o;
+        o.platform = platform;
+        o.boot_game = false;
+        o.before_start = [](rt::Engine& e) {
+            art::register_all(e.assets);
+            for (const char* r : kRooms) e.world.add_room(r);
+            state::register_kinds(e.world);
+            e.world.add<robot>({.name = "giga"});
+            e.world.add<lifebar>({.name = "lifebar"});
+            e.world.add<chirizuka_text>({.name = "chirizuka_text"});
+            e.world.add<leftover>({.name = "shots_parent"});
+            e.world.add<a_shot>({.name = "a_shot"});
+            for (const char* k : kLeftovers) e.world.add_data<leftover>({.name = k}, nullptr);
+        };
+        return o;
+    }
+    harness::Game g_;
+};
+
+} // namespace run_fixture
