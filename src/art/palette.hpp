@@ -65,6 +65,7 @@ inline constexpr Pixel eye = hex(0xFFF45C);
 inline constexpr Pixel fire = hex(0xFF8A2A);
 inline constexpr Pixel fire_lt = hex(0xFFD25C);
 inline constexpr Pixel magenta = hex(0xE0307A);
+inline constexpr Pixel pale_yellow = hex(0xFFFF80); // sparks and the healer's pulse
 // Friendly shots and pickups.
 inline constexpr Pixel cyan = hex(0x5CE6FF);
 inline constexpr Pixel cyan_lt = hex(0xC8F8FF);
