@@ -1,5 +1,4 @@
-// The run's ground and props: piece terrain drawn from the level grids, the run room's shape-only
-// zones, and plain stand-ins for the props whose final art is not in the set yet.
+// The run's ground: piece terrain drawn from the level grids, and the run room's shape-only zones.
 #pragma once
 
 #include "runtime/assets.hpp"
@@ -24,9 +23,5 @@ inline constexpr const char* kActivateZoneCMask = "mask_activate_zone_c";
 inline constexpr const char* kDirectorSpotMask = "mask_lvl_marker";
 // A w x h box mask under name (nothing drawn).
 int add_shape_mask(rt::Assets& assets, const std::string& name, int w, int h);
-
-// The props' images, each under the name its kind uses ("pannel", "pannel2", "elev_ani",
-// "lvl_x01_bg", "lvl_y01_bg", "lvl_y02_bg", "teleporter"); an image the art set already has is kept.
-void add_run_props(rt::Assets& assets);
 
 } // namespace art

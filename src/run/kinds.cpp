@@ -49,7 +49,6 @@ void register_kinds(rt::World& w)
     rt::Assets& assets = w.engine().assets;
     for (const ZoneData& z : kZones) art::add_shape_mask(assets, z.mask, z.w, z.h);
     art::add_shape_mask(assets, art::kDirectorSpotMask, kSpotW, kSpotH);
-    art::add_run_props(assets);
 
     w.add<lvl_parent>({.name = "lvl_parent", .depth = kDepthPiece, .solid = true});
     for (const ZoneData& z : kZones)

@@ -65,10 +65,10 @@ void slot_spawner::on_create()
 {
     rt::World& w = rt::world();
     const SlotPool* pool = kind->data_as<SlotPool>();
-    if (observer()) observer()(*this);
     int n = pool ? static_cast<int>(pool->entries.size()) : 0;
+    if (n > 0) lvl = rt::rng().irandom(n - 1);
+    if (observer()) observer()(*this);
     if (n > 0) {
-        lvl = rt::rng().irandom(n - 1);
         const rt::Kind* piece = w.kind(pool->entries[static_cast<size_t>(lvl)]);
         if (!piece) piece = w.kind(kStandInPiece);
         if (piece) w.create(*piece, x - 3, y);

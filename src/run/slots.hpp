@@ -32,7 +32,8 @@ const std::vector<SlotTable>& slot_tables();
 // goes on past them.
 inline constexpr const char* kStandInPiece = "lvl_b11";
 
-// Called as each slot object starts, before it draws (for tests and tools that follow a run).
+// Called as each slot object starts, after its draw and before it creates its piece (for tests and
+// tools that follow a run).
 using SlotObserver = std::function<void(const slot_spawner&)>;
 void set_slot_observer(SlotObserver observer);
 

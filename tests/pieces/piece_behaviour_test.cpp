@@ -1,0 +1,227 @@
+// The piece template and the opening piece in the run room, and the props that travel with them.
+#include "pieces/opening_piece.hpp"
+#include "pieces/regular_piece.hpp"
+#include "run/props.hpp"
+#include "run/run_world.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using run_world::Options;
+using run_world::RunWorld;
+
+std::vector<rt::Instance*> made_after(rt::World& w, uint64_t order)
+{
+    std::vector<rt::Instance*> out;
+    for (rt::Instance* i : w.all())
+        if (i->order > order) out.push_back(i);
+    return out;
+}
+
+TEST(RegularPiece, OffTheKeepZoneItStillSetsOutEverythingAndGoesInItsFirstFrame)
+{
+    RunWorld r(Options{.contents = true});
+    rt::World& w = r.world();
+    uint64_t before = w.all().back()->order;
+    rt::Instance* piece = w.create("lvl_b02", 2000, -32);
+    int64_t id = piece->id;
+    auto made = made_after(w, piece->order);
+    ASSERT_EQ(made.size(), 17u) << "every entry of lvl_b02";
+    EXPECT_EQ(made[0]->kind->name(), "pannel");
+    EXPECT_DOUBLE_EQ(made[0]->x, 2032);
+    EXPECT_DOUBLE_EQ(made[0]->y, -32 + 176);
+    EXPECT_EQ(made[16]->kind->name(), "nurikabe_fall");
+    r.run(1);
+    EXPECT_EQ(w.find(id), nullptr) << "removed in its first frame handler";
+    auto left = made_after(w, before);
+    int kept = 0;
+    for (rt::Instance* i : left) kept += i->kind->name() != "autosave";
+    EXPECT_EQ(kept, 17) << "its contents outlive it";
+    EXPECT_DOUBLE_EQ(made[0]->x, 2029) << "and scroll on by their own speed";
+}
+
+TEST(RegularPiece, KindsNotYetInTheGameAreLeftOut)
+{
+    RunWorld r(Options{});
+    rt::World& w = r.world();
+    rt::Instance* piece = w.create("lvl_b02", 400, -32);
+    auto made = made_after(w, piece->order);
+    ASSERT_EQ(made.size(), 6u) << "the six panels only";
+    for (rt::Instance* i : made) EXPECT_EQ(i->kind->name(), "pannel");
+}
+
+TEST(RegularPiece, ScrollsThreePixelsAFrameAndIsGroundTheDirectorSees)
+{
+    RunWorld r(Options{});
+    rt::World& w = r.world();
+    auto* piece = static_cast<pieces::regular_piece*>(w.create("lvl_b11", 300, -32));
+    ASSERT_TRUE(piece->is<run::lvl_parent>());
+    EXPECT_TRUE(piece->solid);
+    EXPECT_EQ(piece->activate, 0);
+    r.run(10);
+    EXPECT_DOUBLE_EQ(piece->x, 270);
+    EXPECT_DOUBLE_EQ(piece->y, -32);
+    // Its floor is the ground: solid at the standard floor top (room 224), air just above.
+    EXPECT_NE(w.instance_at(piece->x + 100, 224, *run::lvl_parent::registered), nullptr);
+    EXPECT_EQ(w.instance_at(piece->x + 100, 222, *run::lvl_parent::registered), nullptr);
+}
+
+TEST(OpeningPiece, CheckpointAtCreationSpawnOnceHintsOnceAndNoCheckpointPassing)
+{
+    RunWorld r(Options{});
+    rt::World& w = r.world();
+    // The room's own opening piece: its creation made the first checkpoint.
+    auto* a = static_cast<pieces::lvl_a01*>(r.g().first("lvl_a01"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_DOUBLE_EQ(a->x, pieces::kOpeningX);
+    EXPECT_EQ(r.g().count("autosave"), 1);
+    EXPECT_EQ(r.g().count("pannel"), 22);
+    // Start a second one right of the checkpoint window: passing 228..231 makes none.
+    w.destroy(*a);
+    r.run(30); // the first checkpoint has gone
+    ASSERT_EQ(r.g().count("autosave"), 0);
+    rt::Instance* b = w.create("lvl_a01", 300, -32);
+    std::set<int64_t> checkpoints;
+    for (int f = 0; f < 60; ++f) {
+        r.run(1);
+        for (rt::Instance* c : r.g().all("autosave")) checkpoints.insert(c->id);
+    }
+    EXPECT_EQ(checkpoints.size(), 1u) << "only its creation's";
+    EXPECT_LT(b->x, 200);
+}
+
+TEST(OpeningPiece, SpawnsTheRobotOnceAndShowsEachHintOnce)
+{
+    RunWorld r(Options{});
+    rt::World& w = r.world();
+    auto* a = static_cast<pieces::lvl_a01*>(r.g().first("lvl_a01"));
+    ASSERT_NE(a, nullptr);
+    std::map<std::string, std::vector<double>> made_at; // the piece's x when each was created
+    std::set<int64_t> seen;
+    int64_t id = a->id;
+    double x = a->x;
+    while (w.find(id)) {
+        x = a->x;
+        r.run(1);
+        for (const char* k : {"character_spawn", "jump_notice", "fire_notice"})
+            for (rt::Instance* i : r.g().all(k))
+                if (seen.insert(i->id).second) made_at[k].push_back(x);
+    }
+    ASSERT_EQ(made_at["character_spawn"].size(), 1u);
+    EXPECT_DOUBLE_EQ(made_at["character_spawn"][0], 3) << "150 - 49 * 3: the one frame with 0 < x <= 3";
+    ASSERT_EQ(made_at["jump_notice"].size(), 1u);
+    EXPECT_DOUBLE_EQ(made_at["jump_notice"][0], -72) << "the first x below -70";
+    ASSERT_EQ(made_at["fire_notice"].size(), 1u);
+    EXPECT_DOUBLE_EQ(made_at["fire_notice"][0], -327);
+    EXPECT_LT(x, -430) << "it stays until it has left the keep zone";
+}
+
+TEST(OpeningPiece, StartingAtOrBelowZeroSpawnsNothing)
+{
+    RunWorld r(Options{});
+    rt::World& w = r.world();
+    w.destroy(*static_cast<pieces::lvl_a01*>(r.g().first("lvl_a01")));
+    w.create("lvl_a01", 0, -32);
+    r.run(10);
+    EXPECT_EQ(r.g().count("character_spawn"), 0);
+}
+
+TEST(Panels, HaltAndResumeWithTheOnlyPieceAndIgnoreItWhenThereAreTwo)
+{
+    RunWorld r(Options{});
+    rt::World& w = r.world();
+    auto* a = static_cast<pieces::lvl_a01*>(r.g().first("lvl_a01"));
+    auto* panel = w.first<run::pannel>();
+    ASSERT_NE(panel, nullptr);
+    a->activate = 1;
+    r.run(1);
+    EXPECT_DOUBLE_EQ(panel->hspeed, 0) << "halted with the only piece";
+    rt::Instance* other = w.create("lvl_b11", 2000, 2000); // a second piece: the rule no longer reads
+    auto* other_piece = static_cast<run::lvl_parent*>(other);
+    (void)other_piece;
+    a->activate = 2;
+    // The far piece leaves at its first frame; in that frame there are two pieces.
+    double x = panel->x;
+    r.run(1);
+    EXPECT_DOUBLE_EQ(panel->x, x) << "still halted while two pieces exist";
+    r.run(1);
+    EXPECT_DOUBLE_EQ(panel->hspeed, -3) << "the only piece reads 2: on again";
+}
+
+TEST(Panels, OnlyAnArmedPanelIsRemovedOutsideTheRoom)
+{
+    RunWorld r(Options{});
+    rt::World& w = r.world();
+    auto* never = static_cast<run::pannel*>(w.create("pannel", -300, 100));
+    auto* armed = static_cast<run::pannel*>(w.create("pannel2", 500, 100));
+    r.run(1);
+    EXPECT_EQ(armed->activate, 1) << "pannel2 follows the pannel rules";
+    r.run(250);
+    EXPECT_NE(w.find(never->id), nullptr);
+    EXPECT_EQ(never->activate, 0);
+    EXPECT_EQ(w.find(armed->id), nullptr);
+}
+
+TEST(Teleporter, FollowsTheFirstPieceSparklesEveryFifthFrameAndEndsTheRunWhenReached)
+{
+    RunWorld r(Options{.robot = true});
+    rt::World& w = r.world();
+    auto* piece = w.first<run::lvl_parent>();
+    auto* t = static_cast<run::teleporter*>(w.create("teleporter", 0, 0));
+    r.run(1);
+    EXPECT_DOUBLE_EQ(t->x, piece->x + 892);
+    EXPECT_DOUBLE_EQ(t->y, piece->y + 224);
+    r.run(8);
+    EXPECT_EQ(r.g().count("teleporter_effect"), 1) << "frames 5, 10, ...";
+    r.run(1);
+    EXPECT_EQ(r.g().count("teleporter_effect"), 2);
+    rt::Instance* robot = w.create("giga", 0, 100);
+    robot->gravity = 1;
+    r.run(5);
+    EXPECT_NE(w.find(t->id), nullptr) << "not reached yet";
+    robot->x = t->x + 3 - 3; // equal after this frame's end-frame move: reached next frame
+    r.run(1);
+    robot->x = t->x;
+    r.run(1);
+    EXPECT_EQ(w.find(t->id), nullptr);
+    EXPECT_EQ(r.g().count("teleporter_effect"), 0);
+    EXPECT_EQ(r.g().count("game_clear"), 1);
+    EXPECT_EQ(r.g().count("character_teleport_effect"), 1);
+    EXPECT_DOUBLE_EQ(robot->alpha, 0);
+    EXPECT_DOUBLE_EQ(robot->gravity, 0);
+    EXPECT_DOUBLE_EQ(robot->hspeed, 3);
+}
+
+TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
+{
+    RunWorld r(Options{});
+    rt::World& w = r.world();
+    std::map<std::string, std::set<int>> values;
+    for (const run::SlotTable& t : run::slot_tables()) {
+        for (int n = 0; n < 120; ++n) {
+            int lvl = -1;
+            run::set_slot_observer([&](const run::slot_spawner& s) { lvl = s.lvl; });
+            uint64_t last = w.all().back()->order;
+            w.create(t.kind, 528, -32);
+            std::vector<rt::Instance*> pieces;
+            for (rt::Instance* i : made_after(w, last))
+                if (i->is<run::lvl_parent>()) pieces.push_back(i);
+            ASSERT_EQ(pieces.size(), 1u) << t.kind;
+            ASSERT_GE(lvl, 0);
+            ASSERT_LT(lvl, static_cast<int>(t.pool.entries.size()));
+            values[t.kind].insert(lvl);
+            const std::string& want = t.pool.entries[static_cast<size_t>(lvl)];
+            std::string expect = w.kind(want) ? want : run::kStandInPiece;
+            EXPECT_EQ(pieces[0]->kind->name(), expect) << t.kind << " value " << lvl;
+            EXPECT_DOUBLE_EQ(pieces[0]->x, 525);
+            EXPECT_DOUBLE_EQ(pieces[0]->y, -32);
+            EXPECT_EQ(r.g().count(t.kind), 0) << "gone at once";
+            for (rt::Instance* i : made_after(w, last)) w.destroy(*i);
+        }
+        EXPECT_EQ(values[t.kind].size(), t.pool.entries.size()) << t.kind << ": every value drawn";
+    }
+    run::set_slot_observer({});
+}
+
+} // namespace
