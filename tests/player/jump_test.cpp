@@ -47,8 +47,9 @@ void space_on(Rig& r, bool down)
 
 TEST(PlayerJump, APlainJumpIsTheSameWithEveryLegPartThatHasOne)
 {
+    Rig r;
     for (int leg : {0, 1, 2, 4}) {
-        Rig r;
+        r.fresh();
         r.mc().equip_leg = leg;
         r.standing();
         Flight f = fly(r, [&](int k) { space_on(r, k == 0); });
@@ -253,8 +254,9 @@ TEST(PlayerJump, EverySourceOnItsPlatform)
         {"touch inside the mirrored area", rt::Platform::mobile, 1, touch_at(450, 250), true},
         {"touch on the standard side, mirrored", rt::Platform::mobile, 1, touch_at(40, 250), false},
     };
+    Rig r;
     for (const Case& c : cases) {
-        Rig r(c.platform);
+        r.fresh(c.platform);
         r.mc().options_cont_mobile = c.layout;
         giga* robot = r.standing();
         c.input(r.g());

@@ -95,6 +95,25 @@ public:
         g_.run(1);
     }
 
+    // A new run in the same game: the room entered again, the loadout and run state as at start.
+    void fresh(rt::Platform platform = rt::Platform::desktop)
+    {
+        auto& m = mc();
+        m.player = 0;
+        m.equip_body = m.equip_leg = m.equip_arm = 0;
+        m.damage_x = 1;
+        m.float_time = 0;
+        m.jump = 0;
+        m.options_cont_mobile = m.options_cont_show = 0;
+        m.settings_platform = static_cast<int>(platform);
+        rt::sys().platform = platform;
+        w().goto_room(kRoom);
+        g_.run(1);
+        counted::made().clear();
+        g_.engine().input.release_all();
+        g_.clear_sounds();
+    }
+
     harness::Game& g() { return g_; }
     rt::World& w() { return g_.world(); }
     state::master_controller& mc() { return player::mc(); }

@@ -11,8 +11,9 @@ using rig::Rig;
 
 TEST(PlayerSpawn, MakesTheControlsThenTheChosenRobotAndRemovesItself)
 {
+    Rig r;
     for (int n = 1; n <= 8; ++n) {
-        Rig r;
+        r.fresh();
         r.floor();
         r.w().create<player::object66>(300, 100);
         giga* robot = r.spawn(n);
@@ -34,8 +35,9 @@ TEST(PlayerSpawn, MakesTheControlsThenTheChosenRobotAndRemovesItself)
 
 TEST(PlayerSpawn, NoRobotNumberMakesOnlyTheControls)
 {
+    Rig r;
     for (int n : {0, 9}) {
-        Rig r;
+        r.fresh();
         r.w().create<player::object66>(300, 100);
         EXPECT_EQ(r.spawn(n), nullptr);
         EXPECT_NE(r.button(), nullptr);
