@@ -2,25 +2,15 @@
 // kind, and kinds of other subsystems that are named but may not be registered in every build.
 #pragma once
 
+#include "run/level_piece.hpp"
 #include "runtime/engine.hpp"
 #include "state/master_controller.hpp"
 
 #include <string_view>
 
-#if __has_include("run/lvl_parent.hpp")
-#include "run/lvl_parent.hpp"
 namespace player {
 using run::lvl_parent;
 }
-#else
-#define PLAYER_OWN_LVL_PARENT 1
-namespace player {
-// Stand-in for the level-piece kind until the run director lands; its own name keeps it apart.
-struct lvl_parent : rt::Object<lvl_parent, rt::Instance> {
-    int activate = 0;
-};
-} // namespace player
-#endif
 
 namespace player {
 
