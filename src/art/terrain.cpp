@@ -4,6 +4,8 @@
 #include "art/palette.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace art {
 
@@ -42,25 +44,32 @@ int depth_below_surface(const std::vector<std::string>& g, int c, int r)
 void draw_cell(std::vector<Pixel>& px, int w, int x0, int y0, const std::vector<std::string>& g, int c, int r,
                Dice& dice)
 {
+    // Taken over the neighbouring columns too, so a raised block doesn't darken the ground under it.
     int deep = depth_below_surface(g, c, r);
+    for (int n = c - 2; n <= c + 2; ++n)
+        if (ground(g, n, r)) deep = std::min(deep, depth_below_surface(g, n, r));
     double darken = std::min(0.45, deep * 0.09);
     Pixel brick = mix(kBrick, pal::night, darken);
     Pixel lit = mix(kBrickLit, pal::night, darken);
     Pixel mortar = mix(kMortar, pal::night, darken);
     bool open_up = !ground(g, c, r - 1), open_down = !ground(g, c, r + 1);
     bool open_left = !ground(g, c - 1, r), open_right = !ground(g, c + 1, r);
+    // Bricks 16 x 8, every other course shifted by half a brick: 0 brick, 1 lit edge, 2 mortar.
+    static const auto pattern = [] {
+        std::array<std::array<uint8_t, kCell>, kCell> p{};
+        for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x) {
+                int bx = (x + ((y / 8) % 2 ? 8 : 0)) % 16;
+                bool seam = (y % 8 == 7) || bx == 15;
+                p[y][x] = seam ? 2 : (y % 8 == 0 || bx == 0) ? 1 : 0;
+            }
+        return p;
+    }();
+    const Pixel ink[3] = {brick, lit, mortar};
     for (int y = 0; y < kCell; ++y) {
         Pixel* row = &px[static_cast<size_t>(y0 + y) * w + x0];
-        // Bricks 16 x 8, every other course shifted by half a brick (by the cell's column too).
-        int course = (r * 2 + y / 8);
-        int shift = (course % 2) ? 8 : 0;
-        for (int x = 0; x < kCell; ++x) {
-            int bx = (x + shift + c * kCell) % 16;
-            bool seam = (y % 8 == 7) || bx == 15;
-            Pixel p = seam ? mortar : brick;
-            if (!seam && (y % 8 == 0 || bx == 0)) p = lit;
-            row[x] = p;
-        }
+        const auto& pr = pattern[y];
+        for (int x = 0; x < kCell; ++x) row[x] = ink[pr[x]];
     }
     // A few worn specks so long floors don't look printed.
     for (int i = 0; i < 2; ++i) {
@@ -109,8 +118,10 @@ int add_terrain(rt::Assets& assets, const std::string& name, const std::vector<s
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             if (!solid(grid, c, r)) continue;
+            // Cells are 16-px aligned, so each cell row is 16 bits of one mask word.
+            uint64_t bits = uint64_t{0xFFFF} << ((c * kCell) % 64);
             for (int y = 0; y < kCell; ++y)
-                for (int x = 0; x < kCell; ++x) mask.set(c * kCell + x, r * kCell + y);
+                mask.bits[static_cast<size_t>(r * kCell + y) * mask.words + (c * kCell) / 64] |= bits;
             if (ground(grid, c, r)) draw_cell(img.frames[0], img.w, c * kCell, r * kCell, grid, c, r, dice);
         }
     img.custom_masks.push_back(std::move(mask));

@@ -222,6 +222,13 @@ TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
         EXPECT_EQ(values[t.kind].size(), t.pool.entries.size()) << t.kind << ": every value drawn";
     }
     run::set_slot_observer({});
+    // Every regular piece is in exactly one of the ten regular pools.
+    std::map<std::string, int> pools_of;
+    for (const run::SlotTable& t : run::slot_tables())
+        if (t.kind.starts_with("oc_spawn_"))
+            for (const std::string& p : t.pool.entries) ++pools_of[p];
+    EXPECT_EQ(pools_of.size(), 82u);
+    for (const auto& [p, n] : pools_of) EXPECT_EQ(n, 1) << p;
 }
 
 } // namespace
