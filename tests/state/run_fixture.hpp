@@ -7,6 +7,7 @@
 
 #include "app/subsystems.hpp"
 #include "runtime/engine.hpp"
+#include "state/links.hpp"
 #include "state/run_flow.hpp"
 
 #include <map>
