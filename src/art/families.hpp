@@ -19,5 +19,7 @@ int sound_effect_count();
 // The ice filter for frozen enemies and boss parts.
 class Canvas;
 Canvas frozen(const Canvas& src);
+// A robot (1 GIGA ... 8 YOTTA) standing, 32 x 48, for portraits and pictures.
+Canvas robot_picture(int robot, bool shooting = false);
 
 } // namespace art

@@ -1,8 +1,371 @@
+// The front end: buttons, panels, the pointer, the title, portraits, the equip screen's slots,
+// entries and pictures, the level menu, the passcode balls and the options' volume steps.
+// Cream and gold on purple and mauve, like the texts drawn over them.
 #include "art/families.hpp"
 #include "art/image.hpp"
+#include "art/lettering.hpp"
+#include "art/names.hpp"
+#include "art/shapes.hpp"
+
+#include <cmath>
+#include <string>
 
 namespace art {
 
-void register_menus(rt::Assets&) {}
+namespace {
+
+// A framed panel: plum edge, purple face, a lit top line; `pressed` sinks the face by a pixel.
+Canvas panel(int w, int h, Pixel face, bool pressed = false)
+{
+    Canvas c(w, h, pal::ink);
+    c.rect(1, 1, w - 2, h - 2, pal::plum);
+    c.rect(2, 2 + pressed, w - 4, h - 4 - pressed, face);
+    if (!pressed) c.rect(3, 2, w - 6, 1, mix(face, pal::white, 0.35));
+    c.rect(2, h - 3, w - 4, 1, mix(face, pal::black, 0.3));
+    c.set(0, 0, kClear), c.set(w - 1, 0, kClear), c.set(0, h - 1, kClear), c.set(w - 1, h - 1, kClear);
+    return c;
+}
+
+std::vector<Canvas> button(int w, int h, Pixel face)
+{
+    return {panel(w, h, face), panel(w, h, mix(face, pal::black, 0.25), true)};
+}
+
+// Item icons, 32 x 32, drawn from the shapes of what they stand for.
+Canvas icon(const std::string& what)
+{
+    Canvas c(32, 32);
+    auto shield = [&](Pixel col) {
+        c.polygon({{6, 4}, {26, 4}, {26, 16}, {16, 28}, {6, 16}}, col);
+        c.polygon({{10, 8}, {16, 8}, {16, 22}, {10, 15}}, mix(col, pal::white, 0.5));
+    };
+    auto boot = [&](Pixel col) {
+        c.rect(10, 4, 10, 16, col).rect(8, 20, 18, 8, col).rect(10, 6, 3, 12, mix(col, pal::white, 0.5));
+    };
+    if (what == "empty") {
+        c.ellipse_ring(4, 4, 24, 24, pal::grey, 2);
+        c.thick_line(8, 24, 24, 8, 2, pal::grey);
+    } else if (what == "b_shield")
+        shield(pal::blue);
+    else if (what == "b_magnet") { // battery
+        c.rect(8, 6, 16, 22, pal::green)
+            .rect(12, 3, 8, 3, pal::green)
+            .rect(11, 10, 10, 4, pal::white)
+            .rect(11, 18, 10, 4, pal::white);
+    } else if (what == "b_regen") {
+        c.disc(16, 16, 12, pal::pink).rect(13, 8, 6, 16, pal::white).rect(8, 13, 16, 6, pal::white);
+    } else if (what == "b_bolster")
+        shield(pal::gold);
+    else if (what == "l_boost") {
+        boot(pal::cyan);
+        c.polygon({{12, 28}, {22, 28}, {17, 32}}, pal::fire_lt);
+    } else if (what == "l_drift") {
+        boot(pal::ice);
+        c.rect(2, 24, 8, 2, pal::white).rect(0, 28, 10, 2, pal::white);
+    } else if (what == "l_jet") {
+        boot(pal::grey_lt);
+        c.polygon({{10, 28}, {24, 28}, {17, 32}}, pal::fire);
+    } else if (what == "l_float") {
+        boot(pal::violet);
+        c.ellipse_ring(20, 0, 12, 12, pal::ice, 1);
+    } else {
+        // Weapons: the shot itself, pointing right.
+        const char kind = what[0];
+        switch (kind) {
+        case 'g':
+            c.blit(what == "g_charge" ? bolt(28, 20, pal::cyan) : bolt(20, 10, pal::cyan), 2, 8);
+            break;
+        case 't':
+            if (what == "t_beam")
+                c.rect(0, 13, 32, 6, hex(0x9BE39B)).rect(0, 15, 32, 2, pal::white);
+            else
+                for (int i = 0; i < 3; ++i) c.blit(bolt(14, 6, hex(0x9BE39B)), 2 + i * 5, 4 + i * 9);
+            break;
+        case 'p':
+            c.disc(16, 16, what == "p_inferno" ? 13 : 9, pal::fire)
+                .disc(16, 16, what == "p_inferno" ? 8 : 5, pal::fire_lt);
+            if (what == "p_inferno") c.ellipse_ring(0, 0, 32, 32, pal::fire, 2);
+            break;
+        case 'z':
+            if (what == "z_snipe")
+                c.rect(0, 14, 32, 4, hex(0xC9A6FF)).rect(0, 15, 32, 2, pal::white);
+            else
+                c.blit(bolt(18, 6, hex(0xC9A6FF)), 6, 13);
+            break;
+        case 'd':
+            c.rect(4, 12, 20, 8, hex(0xE6D77A)).polygon({{24, 10}, {31, 16}, {24, 22}}, pal::white);
+            if (what == "d_missle") c.rect(0, 12, 4, 8, pal::fire);
+            break;
+        case 'k':
+            if (what == "k_cut")
+                c.ellipse_ring(4, 2, 24, 28, pal::white, 3).rect(4, 2, 10, 28, kClear);
+            else
+                c.thick_line(4, 28, 28, 4, 3, pal::white).thick_line(4, 28, 9, 23, 4, pal::red);
+            break;
+        case 'e':
+            if (what == "e_mine")
+                c.polygon({{16, 4}, {28, 16}, {16, 28}, {4, 16}}, hex(0xFF9AD8));
+            else
+                for (int i = 0; i < 3; ++i)
+                    c.polygon({{4, 8 + i * 8}, {14, 5 + i * 8}, {28, 8 + i * 8}, {14, 11 + i * 8}},
+                              hex(0xFF9AD8));
+            break;
+        default:
+            if (what == "y_lance")
+                c.polygon({{0, 16}, {24, 10}, {32, 16}, {24, 22}}, pal::ice).line(2, 16, 30, 16, pal::white);
+            else
+                c.polygon({{16, 2}, {28, 9}, {28, 23}, {16, 30}, {4, 23}, {4, 9}}, pal::ice)
+                    .polygon({{16, 8}, {22, 12}, {16, 16}, {10, 12}}, pal::white);
+            break;
+        }
+    }
+    c.outline(pal::ink);
+    return c;
+}
+
+Canvas tile(const Canvas& ic, Pixel face)
+{
+    Canvas c = panel(48, 48, face);
+    c.blit(ic, 8, 8);
+    return c;
+}
+
+Canvas picture(const Canvas& ic)
+{
+    Canvas c = panel(72, 72, pal::violet);
+    c.blit(ic.scaled(2), 4, 4);
+    return c;
+}
+
+void register_controls(rt::Assets& a)
+{
+    add(a, ImageDef("select_blank", button(88, 24, pal::purple)).box());
+    {
+        auto back = button(32, 24, pal::mauve);
+        for (auto& f : back)
+            f.polygon({{8, 12}, {16, 5}, {16, 10}, {24, 10}, {24, 14}, {16, 14}, {16, 19}}, pal::cream);
+        add(a, ImageDef("back_block", back).box());
+    }
+    add(a, ImageDef("easy_block", button(88, 24, mix(pal::moss, pal::purple, 0.4))).box());
+    add(a, ImageDef("medium_block", button(88, 24, mix(pal::coin_dk, pal::purple, 0.4))).box());
+    add(a, ImageDef("hard_block", button(88, 24, mix(pal::red, pal::purple, 0.4))).box());
+    add(a, ImageDef(names::kPointer, from_template(
+                                         {
+                                             "k.........",
+                                             "kk........",
+                                             "kck.......",
+                                             "kcck......",
+                                             "kccck.....",
+                                             "kcccck....",
+                                             "kccccck...",
+                                             "kcccccck..",
+                                             "kccccccck.",
+                                             "kcccckkkkk",
+                                             "kcckck....",
+                                             "kck.kck...",
+                                             "kk..kck...",
+                                             "k....kck..",
+                                             ".....kk...",
+                                         },
+                                         {{'k', pal::ink}, {'c', pal::cream}}))
+               .none());
+    Canvas pop = panel(240, 144, pal::purple);
+    pop.frame(6, 6, 228, 132, pal::gold);
+    add(a, ImageDef(names::kPopupPanel, pop).centre().box());
+    Canvas list = panel(272, 208, pal::purple);
+    list.frame(6, 6, 260, 196, pal::mauve);
+    add(a, ImageDef(names::kListPanel, list).centre().box());
+    {
+        auto close = button(24, 24, pal::mauve);
+        for (auto& f : close)
+            f.thick_line(7, 7, 16, 16, 3, pal::cream).thick_line(16, 7, 7, 16, 3, pal::cream);
+        add(a, ImageDef(names::kCloseButton, close).box());
+    }
+    add(a, ImageDef(names::kMenuOverlay, Canvas(528, 296, with_alpha(pal::black, 128))).none());
+    Canvas field(176, 24, with_alpha(pal::white, 200));
+    field.frame(0, 0, 176, 24, pal::white);
+    add(a, ImageDef(names::kClickField, field).box());
+    add(a, ImageDef("endgame_field", field).box());
+}
+
+Canvas menu_backdrop()
+{
+    Canvas c(528, 296);
+    c.gradient_v(0, 0, 528, 296, pal::plum, pal::purple, 4);
+    // A quiet checker of diamonds.
+    for (int y = 0; y < 296; y += 24)
+        for (int x = (y / 24 % 2) * 24; x < 528; x += 48)
+            c.polygon({{x, y + 12}, {x + 12, y}, {x + 24, y + 12}, {x + 12, y + 24}},
+                      with_alpha(pal::violet, 90));
+    return c;
+}
+
+void register_title(rt::Assets& a)
+{
+    add(a, ImageDef(names::kMenuBackground, menu_backdrop()).none());
+    Canvas tbg(528, 296);
+    tbg.gradient_v(0, 0, 528, 296, pal::night, pal::glow, 7);
+    add(a, ImageDef(names::kTitleBackground, tbg).none());
+    // The logo: a robot's visor in a gear.
+    Canvas logo(96, 96);
+    for (int i = 0; i < 12; ++i) {
+        double ang = i * M_PI / 6;
+        logo.disc(48 + static_cast<int>(40 * std::cos(ang)), 48 + static_cast<int>(40 * std::sin(ang)), 7,
+                  pal::gold);
+    }
+    logo.disc(48, 48, 40, pal::gold).disc(48, 48, 32, pal::purple);
+    logo.rect(24, 38, 48, 18, pal::ink).rect(50, 42, 14, 10, pal::cyan).rect(52, 44, 4, 4, pal::white);
+    logo.outline(pal::ink);
+    add(a, ImageDef(names::kTitleLogo, logo).centre().none());
+    Canvas text = lettering_plate("GIGARUN", 6, pal::cream, pal::purple, with_alpha(pal::plum, 220));
+    add(a, ImageDef(names::kTitleLettering, text).centre().none());
+    Canvas title(text.w() + 16, 96 + text.h() + 8);
+    title.blit(logo, (title.w() - 96) / 2, 0);
+    title.blit(text, 8, 100);
+    add(a, ImageDef("title_sprite", title).centre().none());
+    add(a, ImageDef(names::kTitleParticle, sparkle(8, pal::white)).centre().none());
+}
+
+void register_robot_screens(rt::Assets& a)
+{
+    const char* kinds[] = {"giga", "tera", "peta", "zetta", "deca", "myria", "exa", "yatto"};
+    for (int r = 1; r <= 8; ++r) {
+        // Portrait: head and shoulders at twice size in a frame.
+        Canvas p = panel(64, 64, pal::violet);
+        Canvas big = robot_picture(r).scaled(2);
+        Canvas crop(60, 60);
+        crop.blit(big, -4, -4);
+        p.blit(crop, 2, 2);
+        p.frame(0, 0, 64, 64, pal::ink);
+        add(a, ImageDef(std::string("select_") + kinds[r - 1], p).box());
+        // The equip screen's full robot, twice size.
+        add(a, ImageDef(std::string("body_") + kinds[r - 1] + "_block", robot_picture(r, true).scaled(2))
+                   .none());
+    }
+    add(a, ImageDef("equip_body_image", robot_picture(1, true).scaled(2)).none());
+    add(a, ImageDef("select_highlight", frames(2,
+                                               [](int f) {
+                                                   Canvas c(68, 68);
+                                                   c.frame(0, 0, 68, 68, f ? pal::white : pal::gold, 2);
+                                                   return c;
+                                               }))
+               .none());
+}
+
+void register_equip(rt::Assets& a)
+{
+    const std::pair<const char*, const char*> items[] = {
+        {"b_shield", "sel_b_shield_sprite"}, {"b_magnet", "sel_b_magnet_sprite"},
+        {"b_regen", "sel_b_regen_sprite"},   {"b_bolster", "sel_b_bolster_sprite"},
+        {"l_boost", "sel_l_boost_sprite"},   {"l_drift", "sel_l_drift_sprite"},
+        {"l_jet", "sel_l_jet_sprite"},       {"l_float", "sel_l_float_sprite"},
+    };
+    for (auto [what, slot] : items) {
+        add(a, ImageDef(slot, tile(icon(what), pal::purple)).box());
+        add(a, ImageDef(std::string("pic_") + what, picture(icon(what))).none());
+    }
+    add(a, ImageDef("sel_empty", tile(icon("empty"), pal::purple)).box());
+    add(a, ImageDef("pic_empty", picture(icon("empty"))).none());
+    // List entries: empty then the four items of each slot.
+    const char* body[] = {"empty", "b_shield", "b_magnet", "b_regen", "b_bolster"};
+    const char* legs[] = {"empty", "l_boost", "l_drift", "l_jet", "l_float"};
+    for (int i = 0; i < 5; ++i) {
+        add(a, ImageDef("sel_b" + std::to_string(i), tile(icon(body[i]), pal::mauve)).box());
+        add(a, ImageDef("sel_l" + std::to_string(i), tile(icon(legs[i]), pal::mauve)).box());
+    }
+    const char* weapons[] = {"g_blast", "g_charge", "t_beam",   "t_salvo",   "p_flame", "p_inferno",
+                             "z_shot",  "z_snipe",  "d_missle", "d_torpedo", "k_slash", "k_cut",
+                             "e_burst", "e_mine",   "y_freeze", "y_lance"};
+    for (const char* w : weapons) {
+        add(a, ImageDef(std::string("sel_") + w, tile(icon(w), pal::purple)).box());
+        add(a, ImageDef(std::string("pic_") + w, picture(icon(w))).none());
+    }
+    Canvas lines(200, 96);
+    for (int i = 0; i < 3; ++i)
+        lines.rect(0, 16 + i * 32, 200, 2, with_alpha(pal::gold, 180))
+            .rect(0, 18 + i * 32, 200, 1, with_alpha(pal::mauve, 200));
+    add(a, ImageDef("equip_lines", lines).none());
+    add(a, ImageDef("arrow_ani", frames(4,
+                                        [](int f) {
+                                            Canvas c(16, 16);
+                                            int dx = f == 1 ? 1 : f == 2 ? 2 : f == 3 ? 1 : 0;
+                                            c.polygon({{2 + dx, 2}, {14 + dx, 8}, {2 + dx, 14}}, pal::gold);
+                                            c.outline(pal::ink);
+                                            return c;
+                                        }))
+               .none());
+}
+
+void register_levels(rt::Assets& a)
+{
+    Canvas city = panel(128, 80, pal::violet);
+    {
+        Canvas view(124, 76);
+        view.gradient_v(0, 0, 124, 76, pal::night, pal::glow, 4);
+        view.polygon({{0, 76}, {0, 40}, {30, 26}, {60, 44}, {90, 20}, {124, 36}, {124, 76}}, pal::far2);
+        for (int x = 0; x < 124; x += 20) view.rect(x + 2, 52 - (x % 40) / 4, 16, 30, pal::far1);
+        view.rect(0, 66, 124, 10, pal::wood).rect(0, 66, 124, 2, pal::cream);
+        city.blit(view, 2, 2);
+    }
+    add(a, ImageDef("select_oldcity", city).box());
+    add(a, ImageDef("level_highlight", frames(2,
+                                              [](int f) {
+                                                  Canvas c(132, 84);
+                                                  c.frame(0, 0, 132, 84, f ? pal::white : pal::gold, 2);
+                                                  return c;
+                                              }))
+               .none());
+    for (auto [name, hint] :
+         {std::pair{"loading_pc", "PRESS SPACE TO JUMP"}, std::pair{"loading_mobile", "TAP TO JUMP"}}) {
+        Canvas c(528, 296, pal::black);
+        Canvas word = lettering_plate("LOADING", 4, pal::cream, pal::purple, pal::plum);
+        c.blit(word, (528 - word.w()) / 2, 110);
+        Canvas h = lettering_plate(hint, 2, pal::gold, pal::plum, pal::black);
+        c.blit(h, (528 - h.w()) / 2, 180);
+        c.blit(robot_picture(1).scaled(2), 232, 200);
+        add(a, ImageDef(name, c).none());
+    }
+}
+
+void register_passcode_and_options(rt::Assets& a)
+{
+    auto ball = [](Pixel col, bool lit) {
+        Canvas c(24, 24);
+        c.disc(12, 12, 10, pal::ink).disc(12, 12, 9, col).disc(9, 9, 3, mix(col, pal::white, 0.6));
+        if (lit) c.ellipse_ring(0, 0, 24, 24, pal::white, 2);
+        return c;
+    };
+    add(a, ImageDef("ball_blank", ball(pal::plum, false)).box());
+    add(a, ImageDef("ball_blue", ball(pal::blue, false)).box());
+    add(a, ImageDef("ball_orange", ball(pal::fire, false)).box());
+    add(a, ImageDef("ball_blue_hl", ball(pal::blue, true)).box());
+    add(a, ImageDef("ball_orange_hl", ball(pal::fire, true)).box());
+    // Volume steps: a rounded left end, middles and a rounded right end, lit or not.
+    auto step = [](int part, bool on) {
+        Canvas c(24, 16, pal::ink);
+        c.rect(1, 1, 22, 14, on ? pal::gold : pal::plum);
+        if (on) c.rect(1, 1, 22, 2, pal::cream);
+        if (part == 0) c.set(0, 0, kClear), c.set(0, 15, kClear);
+        if (part == 2) c.set(23, 0, kClear), c.set(23, 15, kClear);
+        return c;
+    };
+    const char* parts[] = {"l", "m", "r"};
+    for (int p = 0; p < 3; ++p) {
+        add(a, ImageDef(std::string("line_") + parts[p] + "_on", step(p, true)).box());
+        add(a, ImageDef(std::string("line_") + parts[p] + "_off", step(p, false)).box());
+    }
+}
+
+} // namespace
+
+void register_menus(rt::Assets& assets)
+{
+    register_controls(assets);
+    register_title(assets);
+    register_robot_screens(assets);
+    register_equip(assets);
+    register_levels(assets);
+    register_passcode_and_options(assets);
+}
 
 } // namespace art

@@ -16,5 +16,20 @@ inline constexpr const char* kCloud0 = "cloud_0";    // cloud particle types 0 a
 inline constexpr const char* kCloud1 = "cloud_1";
 inline constexpr const char* kButtonTestReleased = "a_button_test";
 inline constexpr const char* kButtonTestHeld = "a_button_test_held";
+// Menus.
+inline constexpr const char* kPointer = "mousie";
+inline constexpr const char* kPopupPanel = "popup_panel"; // 240 x 144, centred: popups grow about it
+inline constexpr const char* kListPanel = "list_panel";   // 272 x 208, centred
+inline constexpr const char* kCloseButton = "close_button";
+inline constexpr const char* kMenuOverlay = "menu_overlay"; // 528 x 296 dimming under popups
+inline constexpr const char* kMenuBackground = "menu_bg";   // 528 x 296 behind every menu
+inline constexpr const char* kTitleBackground = "title_bg";
+inline constexpr const char* kTitleLogo = "title_logo";
+inline constexpr const char* kTitleLettering = "title_text";
+inline constexpr const char* kTitleParticle = "title_particle";
+inline constexpr const char* kClickField = "continue_field"; // also "endgame_field"
+// Popup pictures: "pic_" and the item: pic_empty, pic_b_shield, pic_b_magnet, pic_b_regen,
+// pic_b_bolster, pic_l_boost, pic_l_drift, pic_l_jet, pic_l_float, and the sixteen weapons
+// pic_g_blast ... pic_y_lance (the entry image's name without "sel_").
 
 } // namespace art::names

@@ -217,6 +217,11 @@ Canvas draw_robot(const Style& s, const Pose& p, bool shooting)
 
 } // namespace
 
+Canvas robot_picture(int robot, bool shooting)
+{
+    return draw_robot(kRobots[(robot - 1) & 7], kStand, shooting);
+}
+
 void register_robots(rt::Assets& assets)
 {
     for (const auto& s : kRobots) {

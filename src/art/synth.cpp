@@ -38,52 +38,66 @@ void add_tone(std::vector<float>& out, const Tone& tone, bool loop)
     float held = 1;
     const bool sweep = tone.freq_end > 0 && tone.freq > 0;
     const double log_ratio = sweep ? std::log(tone.freq_end / tone.freq) : 0;
-    // Pitch (sweep, arpeggio, vibrato) and envelope change slowly: work them out every kBlock samples.
+    // Pitch (sweep, arpeggio, vibrato) and envelope change slowly: work them out once a block.
     constexpr int kBlock = 32;
-    double inc = 0;
-    float gain = 0;
-    for (int i = 0; i < count; ++i) {
-        int at = first + i;
+    for (int b = 0; b < count; b += kBlock) {
+        const double t = b * dt;
+        double f = sweep ? tone.freq * std::exp(log_ratio * (t / tone.seconds)) : tone.freq;
+        double semis = 0;
+        if (!tone.arp.empty()) semis += tone.arp[static_cast<size_t>(t * tone.arp_rate) % tone.arp.size()];
+        if (tone.vib_depth > 0) semis += tone.vib_depth * std::sin(2 * M_PI * tone.vib_rate * t);
+        if (semis != 0) f *= std::exp2(semis / 12.0);
+        const double inc = f * dt;
+        const float gain = static_cast<float>(tone.volume * env_at(tone.env, t, tone.seconds));
+        int at = first + b;
         if (at >= n) {
             if (!loop) break;
             at %= n;
         }
-        if (i % kBlock == 0) {
-            const double t = i * dt;
-            double f = sweep ? tone.freq * std::exp(log_ratio * (t / tone.seconds)) : tone.freq;
-            double semis = 0;
-            if (!tone.arp.empty())
-                semis += tone.arp[static_cast<size_t>(t * tone.arp_rate) % tone.arp.size()];
-            if (tone.vib_depth > 0) semis += tone.vib_depth * std::sin(2 * M_PI * tone.vib_rate * t);
-            if (semis != 0) f *= std::exp2(semis / 12.0);
-            inc = f * dt;
-            gain = static_cast<float>(tone.volume * env_at(tone.env, t, tone.seconds));
-        }
-        double prev = phase;
-        phase += inc;
-        if (phase >= 1) phase -= std::floor(phase);
-        float v;
-        switch (tone.wave) {
-        case Wave::pulse:
-            v = phase < tone.duty ? 1.f : -1.f;
-            break;
-        case Wave::triangle:
-            v = static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
-            break;
-        case Wave::saw:
-            v = static_cast<float>(2 * phase - 1);
-            break;
-        case Wave::noise:
-        default:
-            if (phase < prev) { // one clock of the shift register per cycle
-                uint32_t bit = ((lfsr >> 0) ^ (lfsr >> (tone.short_noise ? 6 : 1))) & 1u;
-                lfsr = (lfsr >> 1) | (bit << 14);
-                held = (lfsr & 1u) ? 1.f : -1.f;
+        // Each block is split where it runs past the end (a loop carries on at the start).
+        int todo = std::min(kBlock, count - b);
+        while (todo > 0) {
+            const int run = std::min(todo, n - at);
+            float* o = buf + at;
+            switch (tone.wave) {
+            case Wave::pulse:
+                for (int j = 0; j < run; ++j) {
+                    phase += inc;
+                    phase -= static_cast<int>(phase);
+                    o[j] += phase < tone.duty ? gain : -gain;
+                }
+                break;
+            case Wave::triangle:
+                for (int j = 0; j < run; ++j) {
+                    phase += inc;
+                    phase -= static_cast<int>(phase);
+                    o[j] += gain * static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+                }
+                break;
+            case Wave::saw:
+                for (int j = 0; j < run; ++j) {
+                    phase += inc;
+                    phase -= static_cast<int>(phase);
+                    o[j] += gain * static_cast<float>(2 * phase - 1);
+                }
+                break;
+            case Wave::noise:
+                for (int j = 0; j < run; ++j) {
+                    phase += inc;
+                    // One clock of the shift register per cycle.
+                    for (; phase >= 1; phase -= 1) {
+                        uint32_t bit = (lfsr ^ (lfsr >> (tone.short_noise ? 6 : 1))) & 1u;
+                        lfsr = (lfsr >> 1) | (bit << 14);
+                        held = (lfsr & 1u) ? 1.f : -1.f;
+                    }
+                    o[j] += held * gain;
+                }
+                break;
             }
-            v = held;
-            break;
+            todo -= run;
+            if (!loop) break;
+            at = 0;
         }
-        buf[at] += v * gain;
     }
 }
 
