@@ -232,3 +232,23 @@ TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LevelEndBackground, StandsByTheFirstPieceAndClearsThePanelsItCovers)
+{
+    RunWorld r(Options{});
+    rt::World& w = r.world();
+    rt::Instance* first = r.g().first("lvl_a01");
+    ASSERT_NE(first, nullptr);
+    rt::Instance* covered = w.create("pannel", first->x + 864, first->y + 144);
+    rt::Instance* clear = w.create("pannel2", first->x + 400, first->y + 144);
+    rt::Instance* bg = w.create("lvl_x01_bg", 528, -32);
+    r.run(1);
+    EXPECT_DOUBLE_EQ(bg->x, first->x + 784);
+    EXPECT_DOUBLE_EQ(bg->y, first->y + 80);
+    EXPECT_EQ(w.find(covered->id), nullptr);
+    EXPECT_NE(w.find(clear->id), nullptr);
+}
+
+} // namespace
