@@ -5,7 +5,8 @@
 //   shot --scenario tools/scenarios/x.txt --out /tmp/shots         a tools/sim scenario (its
 //                                                                   "print" frames unless --frames)
 //   shot --scene pattern|fonts|probe --out DIR                     fixed pictures of the drawing
-//   shot --window --room title_room --frames 20 --out DIR          the real window (needs a display)
+//   shot --window --room title_room --frames 20 --out DIR          the real window (needs a display);
+//        --press 5:F10 holds a key (SDL's name) for frame 5
 //   shot --check-fonts                                             characters a font cannot draw
 // Options: --scales 1,2   --name PREFIX   --font-dir DIR (look for the font files there instead)
 #include "harness/scenario.hpp"
@@ -35,6 +36,7 @@ constexpr const char* kAccents = "ÁÂÃÇÉÊÍÓÔÕÚàáãçéêíóõú";
 struct Args {
     std::string room, scenario, scene, out = ".", name, font_dir;
     std::vector<int> frames, scales = {1, 2};
+    std::vector<std::pair<int, std::string>> presses; // window: keys pressed for one frame
     bool window = false, check_fonts = false;
 };
 
@@ -51,7 +53,8 @@ std::vector<int> numbers(const std::string& s)
 int usage()
 {
     std::cerr << "usage: shot (--room NAME | --scenario FILE | --scene pattern|fonts|probe) [--frames 1,30]\n"
-                 "            [--scales 1,2] [--out DIR] [--name PREFIX] [--font-dir DIR] [--window]\n"
+                 "            [--scales 1,2] [--out DIR] [--name PREFIX] [--font-dir DIR] [--window [--press "
+                 "F:KEY]]\n"
                  "       shot --check-fonts\n";
     return 2;
 }
@@ -227,8 +230,22 @@ int shoot_window(const Args& a, harness::Game& game)
             ++written;
         }
     };
+    // Keys go in as SDL events, so they take the same road as a player's.
+    hooks.before_frame = [&](int64_t frame) {
+        for (const auto& [at, key] : a.presses) {
+            if (frame != at && frame != at + 1) continue;
+            SDL_Event ev{};
+            ev.type = frame == at ? SDL_KEYDOWN : SDL_KEYUP;
+            ev.key.keysym.scancode = SDL_GetScancodeFromName(key.c_str());
+            ev.key.windowID = 0;
+            SDL_PushEvent(&ev);
+        }
+    };
+    int64_t ran = 0;
+    hooks.frames_run = &ran;
     platform->run(game.engine(), hooks);
-    return written > 0 ? 0 : 1;
+    std::printf("window: ran %lld frames\n", static_cast<long long>(ran));
+    return written > 0 || !a.presses.empty() ? 0 : 1;
 }
 
 } // namespace
@@ -257,7 +274,12 @@ int main(int argc, char** argv)
             a.font_dir = value();
         else if (k == "--window")
             a.window = true;
-        else if (k == "--check-fonts")
+        else if (k == "--press") {
+            std::string v = value();
+            size_t colon = v.find(':');
+            if (colon == std::string::npos) return usage();
+            a.presses.emplace_back(std::stoi(v.substr(0, colon)), v.substr(colon + 1));
+        } else if (k == "--check-fonts")
             a.check_fonts = true;
         else
             return usage();
@@ -284,7 +306,8 @@ int main(int argc, char** argv)
     }
     if (a.frames.empty()) a.frames = {1};
     std::sort(a.frames.begin(), a.frames.end());
-    if (!a.check_fonts && a.scene.empty() && a.room.empty() && a.scenario.empty()) return usage();
+    if (!a.check_fonts && !a.window && a.scene.empty() && a.room.empty() && a.scenario.empty())
+        return usage();
 
     auto extra = [&](rt::Engine& e) {
         add_probe_images(e.assets);

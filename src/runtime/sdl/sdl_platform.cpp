@@ -295,7 +295,10 @@ void Platform::apply_fullscreen(bool on)
 {
     if (on == fullscreen_) return;
     fullscreen_ = on;
+    if (on) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Without a window manager nobody gives the window its old size back.
+    if (!on && windowed_w_ > 0) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
 }
 
 std::vector<uint32_t> Platform::read_output(int& w, int& h) const
@@ -312,9 +315,11 @@ int Platform::run(Engine& engine, const RunHooks& hooks)
     // Frames are due at fixed times counted from the start, so sleeping never adds up to drift.
     auto due = clock::now();
     for (int64_t frame = 1;; ++frame) {
+        if (hooks.before_frame) hooks.before_frame(frame);
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) handle(engine, ev);
         if (quit_) break;
+        if (hooks.frames_run) *hooks.frames_run = frame;
 
         engine.step();
         apply_fullscreen(engine.system.fullscreen);

@@ -22,7 +22,9 @@ class Renderer;
 // What a tool may add to a run; the game itself runs with none of it.
 struct RunHooks {
     int64_t max_frames = -1;
-    std::function<void(int64_t frame)> after_frame; // the frame is drawn, not yet shown
+    std::function<void(int64_t frame)> before_frame; // before the frame's events are read
+    std::function<void(int64_t frame)> after_frame;  // the frame is drawn, not yet shown
+    int64_t* frames_run = nullptr;                   // how many frames ran, when it stopped
 };
 
 class Platform {
@@ -61,6 +63,7 @@ private:
     int64_t fingers_[kTouchPoints] = {};
     bool finger_down_[kTouchPoints] = {};
     bool fullscreen_ = false;
+    int windowed_w_ = 0, windowed_h_ = 0;
     bool quit_ = false;
     View view_;
 };

@@ -1,0 +1,238 @@
+// The game in a real window, on a virtual X display (Xvfb). These tests skip when Xvfb is not
+// installed; the one without a display runs everywhere.
+#include "sdl/support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using namespace sdltest;
+using namespace std::chrono_literals;
+
+std::string find_xvfb()
+{
+    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
+        if (fs::exists(fs::path(dir) / "Xvfb")) return (fs::path(dir) / "Xvfb").string();
+    return {};
+}
+
+// A virtual display whose screen is also a file (XWD), so a test sees what a player would.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        std::string xvfb = find_xvfb();
+        if (xvfb.empty()) return;
+        dir_ = scratch("xvfb");
+        for (int n = 90 + getpid() % 300; n < 990 && name_.empty(); n += 7) {
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+                fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+                continue;
+            // A white root, so the window stands out against it.
+            child_ = start({xvfb, ":" + std::to_string(n), "-screen", "0", "1280x720x24", "-fbdir",
+                            dir_.string(), "-nolisten", "tcp", "-wr"},
+                           {}, dir_);
+            auto until = std::chrono::steady_clock::now() + 10s;
+            while (std::chrono::steady_clock::now() < until &&
+                   !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+                std::this_thread::sleep_for(20ms);
+            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) name_ = ":" + std::to_string(n);
+        }
+    }
+    ~VirtualDisplay()
+    {
+        if (child_.pid > 0) {
+            kill(child_.pid, SIGTERM);
+            finish(child_, 5s);
+        }
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+    bool up() const { return !name_.empty(); }
+    const std::string& name() const { return name_; }
+
+    // The screen now, 0x00RRGGBB.
+    std::optional<Picture> screen() const
+    {
+        std::string d = slurp(dir_ / "Xvfb_screen0");
+        if (d.size() < 100) return std::nullopt;
+        uint32_t header = be32(d, 0), w = be32(d, 16), h = be32(d, 20), order = be32(d, 28),
+                 bpp = be32(d, 44), line = be32(d, 48), colours = be32(d, 76);
+        size_t at = header + colours * 12;
+        if (bpp != 32 || d.size() < at + static_cast<size_t>(line) * h) return std::nullopt;
+        Picture p;
+        p.w = static_cast<int>(w);
+        p.h = static_cast<int>(h);
+        for (uint32_t y = 0; y < h; ++y)
+            for (uint32_t x = 0; x < w; ++x) {
+                uint32_t v;
+                std::memcpy(&v, d.data() + at + y * line + x * 4, 4);
+                if (order == 1) v = __builtin_bswap32(v);
+                p.px.push_back(v & 0xFFFFFF);
+            }
+        return p;
+    }
+
+private:
+    fs::path dir_;
+    std::string name_;
+    Child child_;
+};
+
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1; // inclusive
+    int w() const { return right - left + 1; }
+    int h() const { return bottom - top + 1; }
+};
+
+// Where the screen is not the white root: the window.
+Box window_on(const Picture& p)
+{
+    Box b;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            if (p.at(x, y) != 0xFFFFFF) {
+                b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+            }
+    return b;
+}
+
+// Share of pixels that differ clearly; renderers may round a blend differently by a step or two.
+double differing(const Picture& a, const Picture& b)
+{
+    if (a.w != b.w || a.h != b.h) return 1;
+    size_t off = 0;
+    for (size_t i = 0; i < a.px.size(); ++i) {
+        uint32_t p = a.px[i], q = b.px[i];
+        if (std::abs(red(p) - red(q)) > 16 || std::abs(green(p) - green(q)) > 16 ||
+            std::abs(blue(p) - blue(q)) > 16)
+            ++off;
+    }
+    return static_cast<double>(off) / static_cast<double>(a.px.size());
+}
+
+std::map<std::string, std::string> on_display(const VirtualDisplay& x, const fs::path& home)
+{
+    // Its own home, so the save file never lands in the tester's.
+    return {{"DISPLAY", x.name()},
+            {"WAYLAND_DISPLAY", ""},
+            {"HOME", home.string()},
+            {"XDG_DATA_HOME", (home / "data").string()},
+            {"SDL_AUDIODRIVER", "dummy"}};
+}
+
+TEST(GameWindow, NoDisplayIsOneClearLineAndAFailure)
+{
+    fs::path home = scratch("nodisplay");
+    Outcome r = run({program("gigarun").string()},
+                    {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"HOME", home.string()}}, 30s);
+    ASSERT_TRUE(r.code) << "still running without a display";
+    EXPECT_NE(*r.code, 0);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    fs::remove_all(home);
+}
+
+TEST(GameWindow, OpensAtTwiceTheScreenAndClosesWhenAskedTo)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("game");
+    Child game = start({program("gigarun").string()}, on_display(x, home), home);
+    Box b;
+    std::optional<Picture> screen;
+    auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until) {
+        screen = x.screen();
+        if (screen) b = window_on(*screen);
+        if (b.w() == 1056 && b.h() == 592) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(b.w(), 1056) << "no window of the screen at scale 2";
+    EXPECT_EQ(b.h(), 592);
+    // Crisp pixels: every 2x2 block of the window is one colour.
+    for (int y = b.top; y < b.bottom; y += 2)
+        for (int xx = b.left; xx < b.right; xx += 2) {
+            uint32_t c = screen->at(xx, y);
+            ASSERT_TRUE(screen->at(xx + 1, y) == c && screen->at(xx, y + 1) == c &&
+                        screen->at(xx + 1, y + 1) == c)
+                << xx << "," << y;
+        }
+    // A polite request to end (the close button's road) ends it well.
+    kill(game.pid, SIGTERM);
+    auto code = finish(game, 20s);
+    EXPECT_EQ(code, 0) << slurp(game.err);
+    EXPECT_TRUE(fs::is_directory(home / "data" / "gigarun" / "gigarun")) << "the save folder";
+    fs::remove_all(home);
+}
+
+TEST(GameWindow, ShowsTheFirstRoomAsTheScreenshotsDo)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("first");
+    Outcome win =
+        run({program("shot").string(), "--window", "--frames", "20", "--name", "win", "--out", home.string()},
+            on_display(x, home), 120s);
+    ASSERT_EQ(win.code, 0) << win.err;
+    Outcome off = run({program("shot").string(), "--frames", "20", "--scales", "2", "--name", "off", "--room",
+                       "title_room", "--out", home.string()},
+                      {}, 120s);
+    ASSERT_EQ(off.code, 0) << off.err;
+    auto a = read_png_file(home / "win_window_f20.png"), b = read_png_file(home / "off_f20_x2.png");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->w, 1056);
+    EXPECT_EQ(a->h, 592);
+    EXPECT_LT(differing(*a, *b), 0.01);
+    fs::remove_all(home);
+}
+
+TEST(GameWindow, F10FillsTheDisplayAndComesBack)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("f10");
+    Outcome r = run({program("shot").string(), "--window", "--frames", "4,14,30", "--press", "5:F10",
+                     "--press", "20:F10", "--name", "w", "--out", home.string()},
+                    on_display(x, home), 120s);
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto before = read_png_file(home / "w_window_f4.png"), full = read_png_file(home / "w_window_f14.png"),
+         after = read_png_file(home / "w_window_f30.png");
+    ASSERT_TRUE(before && full && after);
+    EXPECT_EQ(before->w, 1056);
+    EXPECT_EQ(full->w, 1280);
+    EXPECT_EQ(full->h, 720);
+    EXPECT_EQ(after->w, 1056);
+    EXPECT_EQ(after->h, 592);
+    // Full screen: still x2, centred, black around.
+    auto off = run({program("shot").string(), "--frames", "14", "--scales", "2", "--name", "off", "--room",
+                    "title_room", "--out", home.string()});
+    auto ref = read_png_file(home / "off_f14_x2.png");
+    ASSERT_TRUE(ref);
+    Picture inner;
+    inner.w = 1056;
+    inner.h = 592;
+    for (int y = 0; y < 592; ++y)
+        for (int xx = 0; xx < 1056; ++xx) inner.px.push_back(full->at(112 + xx, 64 + y));
+    EXPECT_LT(differing(inner, *ref), 0.01);
+    EXPECT_EQ(full->at(0, 0) & 0xFFFFFF, 0u);
+    EXPECT_EQ(full->at(1279, 719) & 0xFFFFFF, 0u);
+    fs::remove_all(home);
+}
+
+TEST(GameWindow, DeleteEndsTheProgram)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("delete");
+    Outcome r = run({program("shot").string(), "--window", "--frames", "200", "--press", "5:Delete", "--out",
+                     home.string()},
+                    on_display(x, home), 120s);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("window: ran 5 frames"), std::string::npos) << r.out;
+    fs::remove_all(home);
+}
+
+} // namespace
