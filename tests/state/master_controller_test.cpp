@@ -273,3 +273,32 @@ TEST(MasterController, PhonesAreMobilePlatform)
     harness::Game g(options(dir, rt::Platform::mobile));
     EXPECT_EQ(state_of(g).settings_platform, 2);
 }
+
+namespace {
+// Placed first in the first room: records what the state looked like when it was created.
+struct early_probe : rt::Object<early_probe, rt::Instance> {
+    static inline bool saw_state = false;
+    static inline std::string saw_text;
+    void on_create() override
+    {
+        auto* m = state::mc_if_present();
+        saw_state = m != nullptr;
+        saw_text = m ? m->splay_a : "";
+    }
+};
+} // namespace
+
+TEST(MasterController, FinishesStartingBeforeTheFirstRoomsInstancesRun)
+{
+    SaveDir dir;
+    harness::Options o = options(dir, rt::Platform::desktop, "pt");
+    o.before_start = [](rt::Engine& e) {
+        e.world.add<early_probe>({.name = "early_probe"});
+        auto& first = *e.world.rooms().front();
+        first.placed.insert(first.placed.begin(), rt::Placement{"early_probe", 0, 0});
+    };
+    early_probe::saw_state = false;
+    harness::Game g(o);
+    EXPECT_TRUE(early_probe::saw_state);
+    EXPECT_EQ(early_probe::saw_text, "JOGAR"); // the language already settled
+}
