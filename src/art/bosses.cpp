@@ -350,11 +350,11 @@ void register_tanuki(rt::Assets& a)
     add(a, ImageDef("tanuki_leaf_sprite", leaves).box());
     add(a, ImageDef("tanuki_leaf_frozen", frozen(leaves[0])).box(0, 0, 16, 12));
     {
-        Canvas bottle(16, 24);
-        bottle.rect(6, 0, 4, 6, pal::cream).ellipse(1, 5, 14, 19, pal::paper);
-        bottle.rect(3, 12, 10, 6, pal::red);
+        Canvas bottle(24, 24);
+        bottle.rect(10, 0, 4, 6, pal::cream).ellipse(5, 4, 14, 19, pal::paper);
+        bottle.rect(7, 11, 10, 6, pal::red);
         bottle.outline(pal::ink);
-        add(a, ImageDef("tanuki_sake", bottle).centre().disc(8, 12, 8));
+        add(a, ImageDef("tanuki_sake", bottle).centre().disc(12, 12, 9));
     }
 }
 
@@ -397,15 +397,15 @@ void register_kappa(rt::Assets& a)
     for (const char* n : {"kappa_fireball1", "kappa_fireball2", "kappa_fireball3"})
         add(a, ImageDef(n, fireballs).box());
     auto torpedo = frames(2, [](int f) {
-        Canvas c(24, 10);
-        c.ellipse(4, 0, 20, 10, pal::stone);
-        c.rect(0, 2, 6, 6, f ? pal::fire : pal::fire_lt);
-        c.rect(10, 3, 10, 2, pal::stone_lt);
+        Canvas c(24, 24);
+        c.ellipse(4, 7, 20, 10, pal::stone);
+        c.rect(0, 9, 6, 6, f ? pal::fire : pal::fire_lt);
+        c.rect(10, 10, 10, 2, pal::stone_lt);
         c.outline(pal::ink);
         return c;
     });
-    add(a, ImageDef("kappa_torpedo_ani", torpedo).centre().disc(12, 5, 5));
-    add(a, ImageDef("kappa_torpedo_frozen", frozen(torpedo[0])).centre().disc(12, 5, 5));
+    add(a, ImageDef("kappa_torpedo_ani", torpedo).centre().disc(12, 12, 6));
+    add(a, ImageDef("kappa_torpedo_frozen", frozen(torpedo[0])).centre().disc(12, 12, 6));
     add(a, ImageDef("kappa_water", Canvas(16, 16, with_alpha(pal::blue, 110))).none());
 }
 
@@ -588,7 +588,7 @@ void register_chirizuka(rt::Assets& a)
         lid.blit(plate(96, 16, pal::wood_lt, pal::cream, pal::wood), 0, 8);
         lid.rect(40, 0, 16, 8, pal::gold);
         lid.outline(pal::ink);
-        add(a, ImageDef("chirizuka_lid", lid).centre().disc(48, 12, 12));
+        add(a, ImageDef("chirizuka_lid", lid).centre().disc(48, 12, 11));
     }
     add(a, ImageDef("chirizuka_handle_ani",
                     frames(4,

@@ -1,5 +1,7 @@
 #include "art/image.hpp"
 
+#include <algorithm>
+
 namespace art {
 
 ImageDef::ImageDef(std::string name, Canvas frame)
@@ -81,6 +83,8 @@ rt::Image ImageDef::build() &&
         img_.frames.push_back(f.take());
     }
     if (disc_r_ >= 0) {
+        // A disc cut by the canvas edge would no longer be round; keep it whole.
+        disc_r_ = std::min({disc_r_, disc_cx_, disc_cy_, w_ - 1 - disc_cx_, h_ - 1 - disc_cy_});
         rt::Mask m = rt::Mask::blank(w_, h_);
         for (int y = 0; y < h_; ++y)
             for (int x = 0; x < w_; ++x) {

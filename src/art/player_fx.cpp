@@ -142,11 +142,12 @@ void register_shots(rt::Assets& a)
         t.rect(4, 2, 8, 1, pal::white);
         t.rect(14, 2, 1, 2, pal::white);
         add(a, ImageDef("d_shot", t).box());
-        Canvas m(12, 6);
-        m.rect(2, 1, 8, 4, hex(0xFFF8D8));
-        m.polygon({{9, 0}, {12, 3}, {9, 6}}, pal::white);
-        m.rect(0, 0, 2, 6, pal::fire);
-        add(a, ImageDef("d_shot_2", m).centre().disc(6, 3, 4));
+        // Square, so the turned missile keeps its round shape about the centre.
+        Canvas m(12, 12);
+        m.rect(2, 4, 8, 4, hex(0xFFF8D8));
+        m.polygon({{9, 3}, {12, 6}, {9, 9}}, pal::white);
+        m.rect(0, 3, 2, 6, pal::fire);
+        add(a, ImageDef("d_shot_2", m).centre().disc(6, 6, 4));
     }
     // KILO: the ground slash (an arc in front), the air slash (a ring), their fading second images
     // with the same reach, and the thrown crescent.

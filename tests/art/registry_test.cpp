@@ -226,6 +226,389 @@ TEST(ArtRegistry, RepeatedSoundsAreShort)
     }
 }
 
+// Names the game's objects ask for, by family: a missing or misspelt one is caught here.
+TEST(ArtRegistry, EveryNamedImageIsThere)
+{
+    const char* const names[] = {
+        // HUD, shots, effects
+        "giga_spawn",
+        "yatto_spawn",
+        "bar_01",
+        "bar_08",
+        "show_jump_button",
+        "show_shoot_button",
+        "jump_button",
+        "shoot_button",
+        "g_shot",
+        "g_shot_2",
+        "g_shot_2a",
+        "g_shot_2b",
+        "g_shot_2c",
+        "g_shot_2_effect",
+        "t_shot",
+        "t_shot_2a",
+        "t_shot_2b",
+        "p_shot",
+        "p_shot_2a",
+        "p_shot_2h",
+        "z_shot",
+        "z_shot_2",
+        "d_shot",
+        "d_shot_2",
+        "m_shot",
+        "m_shot_2",
+        "myria_shot_a2",
+        "myria_shot_b",
+        "myria_shot_b2",
+        "blank_sprite",
+        "e_shot_a",
+        "e_shot_e",
+        "e_shot_2",
+        "e_shot_2a",
+        "e_shot_2h",
+        "y_shot",
+        "y_shot_a",
+        "y_shot_e",
+        "y_shot_2",
+        "yatto_shot_2a",
+        "yatto_shot_2b",
+        "yatto_shot_2c",
+        "explosion_sml",
+        "explosion_mid",
+        "explosion_lrg",
+        "explosion_boss",
+        "shot_flash",
+        "crash",
+        "dust_effect",
+        "heal_effect",
+        "mon_effect",
+        "teleporter_effect",
+        "j_boost_ani",
+        "boost_effect",
+        "f_drift_ani",
+        "drift_effect",
+        "float_effect",
+        "jet_effect",
+        "d_splod1",
+        "d_splod8",
+        // scenery
+        "pannel",
+        "pannel2",
+        "elev_ani",
+        "lvl_y01_bg",
+        "lvl_y02_bg",
+        "lvl_x01_bg",
+        "teleporter",
+        "bg_a00",
+        "bg_a04",
+        "bg_b00",
+        "bg_b04",
+        "bg_c00",
+        "bg_c03",
+        "bg_d00",
+        "bg_d01",
+        "city_e",
+        "switch_on",
+        "switch_off",
+        "dev_0",
+        "dev_1",
+        "heart",
+        "plus_button",
+        "minus_button",
+        "b_button_test",
+        // enemies, hazards, pickups
+        "kozo_ani1",
+        "kozo_ani2",
+        "neko_ani1",
+        "neko_ani2",
+        "bakezori_ani2",
+        "bakezori_ani3",
+        "shachi_wake",
+        "shachi_ani1",
+        "shachi_ani2",
+        "bura_ani1",
+        "bura_ani2",
+        "bura_wake2",
+        "tengu_ani",
+        "karakasa_ani1",
+        "karakasa_ani2",
+        "karakasa_ani3",
+        "turret_ani1",
+        "turret_ani2",
+        "paracannon_ani1",
+        "cauldron_ani1",
+        "cauldron_ani2",
+        "enemy_shot",
+        "cannon_shot",
+        "nurikabe_ani1_left",
+        "nurikabe_ani1_cent",
+        "nurikabe_ani1_right",
+        "nurikabe_an1_closed",
+        "spike",
+        "spike_top",
+        "spike_bottom",
+        "lamp_ani",
+        "bit_ani",
+        "byte_ani",
+        "octet_ani",
+        "monx_ani",
+        "mon_ani2",
+        // bosses
+        "bossintro_bg",
+        "bossintro_txt",
+        "wanyudo_txt",
+        "onitank_txt",
+        "mokumokuren_txt",
+        "tanuki_txt",
+        "kappa_txt",
+        "yamajiji_txt",
+        "jorogumo_txt",
+        "kirin_txt",
+        "menreiki_txt",
+        "chirizuka_txt",
+        "wanyudo_bg",
+        "oni_tank_bg",
+        "moku_bg_sprite",
+        "tanuki_bg",
+        "kappa_bg",
+        "yamajiji_bg",
+        "joro_bg",
+        "kirin_bg",
+        "menreiki_bg",
+        "chirizuka_bg",
+        "raijin_drum01",
+        "raijin_drum12",
+        "wanyudo_mask",
+        "wanyudo_wheel",
+        "wanyudo_flame_ani",
+        "tank_wheels_ani",
+        "tank_mask",
+        "tank_cannon",
+        "tank_wall",
+        "tank_shot1",
+        "tank_shot2c",
+        "moku_screen",
+        "moku_ani1",
+        "moku_ani5",
+        "moku_shot",
+        "tanuki_body",
+        "tanuki_tail_ani",
+        "tanuki_wheels_ani",
+        "tanuki_wheels_sprite",
+        "tanuki_leaf_sprite",
+        "tanuki_sake",
+        "kappa_body",
+        "kappa_head_ani",
+        "kappa_jet1",
+        "kappa_platform_ani",
+        "kappa_fireball_ani",
+        "kappa_torpedo_ani",
+        "kappa_water",
+        "yama_jump",
+        "yama_stand",
+        "yama_ani1",
+        "yama_ani2",
+        "yama_shout",
+        "yama_track_ani",
+        "yama_floor",
+        "yama_block",
+        "yama_block2",
+        "yama_block14",
+        "joro_mask",
+        "joro_body",
+        "joro_bleg_ani",
+        "joro_fleg_ani",
+        "joro_spawn_120",
+        "joro_spawn_240",
+        "joro_spider_ani",
+        "kirin_body_stand",
+        "kirin_body_ani",
+        "kirin_body_sit",
+        "kirin_head",
+        "kirin_charge",
+        "kirin_shot",
+        "kirin_flame_sprite",
+        "menreiki_red_stone",
+        "menreiki_blue_stone",
+        "menreiki_yellow_stone",
+        "menreiki_red_mask",
+        "menreiki_blue_mask",
+        "menreiki_yellow_mask",
+        "menreiki_jet",
+        "menreiki_blue_shot_a",
+        "menreiki_blue_shot_b",
+        "chirizuka_head",
+        "chirizuka_box_sprite",
+        "blank",
+        "chirizuka_lid",
+        "chirizuka_handle_ani",
+        "chirizuka_bura_ani",
+        // menus
+        "select_blank",
+        "back_block",
+        "title_sprite",
+        "select_giga",
+        "select_yatto",
+        "select_highlight",
+        "body_giga_block",
+        "body_yatto_block",
+        "equip_lines",
+        "arrow_ani",
+        "sel_empty",
+        "sel_b_shield_sprite",
+        "sel_b_magnet_sprite",
+        "sel_b_regen_sprite",
+        "sel_b_bolster_sprite",
+        "sel_l_boost_sprite",
+        "sel_l_drift_sprite",
+        "sel_l_jet_sprite",
+        "sel_l_float_sprite",
+        "sel_b0",
+        "sel_b4",
+        "sel_l0",
+        "sel_l4",
+        "sel_g_blast",
+        "sel_g_charge",
+        "sel_t_beam",
+        "sel_t_salvo",
+        "sel_p_flame",
+        "sel_p_inferno",
+        "sel_z_shot",
+        "sel_z_snipe",
+        "sel_d_missle",
+        "sel_d_torpedo",
+        "sel_k_slash",
+        "sel_k_cut",
+        "sel_e_burst",
+        "sel_e_mine",
+        "sel_y_freeze",
+        "sel_y_lance",
+        "select_oldcity",
+        "level_highlight",
+        "easy_block",
+        "medium_block",
+        "hard_block",
+        "loading_pc",
+        "loading_mobile",
+        "ball_blank",
+        "ball_blue",
+        "ball_orange",
+        "ball_blue_hl",
+        "ball_orange_hl",
+        "line_l_on",
+        "line_l_off",
+        "line_m_on",
+        "line_m_off",
+        "line_r_on",
+        "line_r_off",
+        art::names::kPointer,
+        art::names::kPopupPanel,
+        art::names::kListPanel,
+        art::names::kCloseButton,
+        art::names::kMenuBackground,
+        art::names::kTitleLogo,
+        art::names::kTitleParticle,
+        art::names::kCoinIcon,
+        art::names::kRunSky,
+        art::names::kCloud0,
+        art::names::kCloud1,
+    };
+    for (const char* n : names) EXPECT_NE(assets().image(n), nullptr) << n;
+}
+
+// The frozen images keep the shape of the thing that froze, so a thaw never moves its collision.
+TEST(ArtRegistry, FrozenFormsMatchTheirOriginals)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"kozo_frozen", "kozo_ani1"},
+        {"neko_frozen", "neko_ani1"},
+        {"bakezori_frozen", "bakezori"},
+        {"shachi_frozen", "shachi_ani1"},
+        {"karakasa_frozen", "karakasa_ani2"},
+        {"tengu_frozen", "tengu_ani"},
+        {"paracannon_frozen", "paracannon_ani1"},
+        {"turret_frozen", "turret_ani1"},
+        {"cauldron_frozen", "cauldron_ani1"},
+        {"lamp_frozen", "lamp_ani"},
+        {"nurikabe_frozen", "nurikabe_ani1_left"},
+        {"wanyudo_flame_frozen", "wanyudo_flame_ani"},
+        {"tanuki_leaf_frozen", "tanuki_leaf_sprite"},
+        {"kappa_platform_frozen", "kappa_platform_ani"},
+        {"kappa_torpedo_frozen", "kappa_torpedo_ani"},
+        {"joro_spider_frozen", "joro_spider_ani"},
+    };
+    for (auto [ice, plain] : pairs) {
+        SCOPED_TRACE(ice);
+        const auto* a = assets().image(ice);
+        const auto* b = assets().image(plain);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->w, b->w);
+        EXPECT_EQ(a->h, b->h);
+        EXPECT_EQ(a->origin_x, b->origin_x);
+        EXPECT_EQ(a->origin_y, b->origin_y);
+        EXPECT_EQ(a->mask_mode, b->mask_mode);
+    }
+}
+
+bool same_mask(const rt::Mask& a, const rt::Mask& b)
+{
+    return a.w == b.w && a.h == b.h && a.bits == b.bits;
+}
+
+// Images a kind switches between share one collision shape, unless their reach is meant to change.
+TEST(ArtRegistry, ImagesOfOneObjectShareTheirShape)
+{
+    const std::vector<std::vector<const char*>> groups = {
+        {"nurikabe_ani1_left", "nurikabe_ani1_cent", "nurikabe_ani1_right", "nurikabe_an1_closed",
+         "nurikabe_frozen"},
+        {"spike", "spike_top", "spike_bottom"},
+        {"m_shot", "myria_shot_a2"},
+        {"myria_shot_b", "myria_shot_b2"},
+        {"yama_jump", "yama_stand", "yama_ani1", "yama_ani2", "yama_shout"},
+        {"menreiki_red_stone", "menreiki_red_mask", "menreiki_r_mask"},
+        {"moku_ani1", "moku_ani2", "moku_ani3", "moku_ani4", "moku_ani5"},
+    };
+    for (const auto& g : groups) {
+        const auto* first = assets().image(g[0]);
+        ASSERT_NE(first, nullptr) << g[0];
+        for (const char* n : g) {
+            const auto* im = assets().image(n);
+            ASSERT_NE(im, nullptr) << n;
+            for (const auto& m : im->masks) EXPECT_TRUE(same_mask(m, first->masks[0])) << n << " vs " << g[0];
+        }
+    }
+    // The lance reaches further at each stage; health pickups grow with what they heal.
+    auto width = [](const char* n) {
+        return assets().image(n)->masks[0].right - assets().image(n)->masks[0].left;
+    };
+    EXPECT_LT(width("y_shot_2"), width("yatto_shot_2a"));
+    EXPECT_LT(width("yatto_shot_2a"), width("yatto_shot_2b"));
+    EXPECT_LT(width("yatto_shot_2b"), width("yatto_shot_2c"));
+    EXPECT_LT(width("bit_ani"), width("byte_ani"));
+    EXPECT_LT(width("byte_ani"), width("octet_ani"));
+    // The sniper beam reaches past the right edge from the robot's muzzle.
+    EXPECT_GE(153 + 27 + width("z_shot_2"), 528);
+}
+
+// Things that turn collide through a disc about their origin, so turning cannot change what they touch.
+TEST(ArtRegistry, TurningThingsHaveRoundShapesAboutTheirOrigin)
+{
+    for (const char* n : {"p_shot", "d_shot_2", "kappa_torpedo_ani", "tanuki_sake", "joro_spider_ani",
+                          "joro_spawn_180", "chirizuka_lid", "kirin_charge", "raijin_drum01"}) {
+        SCOPED_TRACE(n);
+        const auto* im = assets().image(n);
+        ASSERT_NE(im, nullptr);
+        const auto& m = im->masks[0];
+        ASSERT_FALSE(m.empty());
+        EXPECT_FALSE(m.is_box);
+        double cx = (m.left + m.right) / 2.0, cy = (m.top + m.bottom) / 2.0;
+        EXPECT_NEAR(cx, im->origin_x + 0.5, 1.0);
+        EXPECT_NEAR(cy, im->origin_y + 0.5, 1.0);
+        EXPECT_EQ(m.right - m.left, m.bottom - m.top);
+    }
+}
+
 TEST(ArtRegistry, RegisteringTwiceGivesTheSameAssets)
 {
     rt::Assets again;
