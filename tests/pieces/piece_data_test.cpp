@@ -222,7 +222,8 @@ TEST(PieceTerrain, TopRowIsSolidAndBothEndsAreFlatFloor)
     }
 }
 
-// Everything is passable with the plain jump: no step up over 48 px, no pit over 48 px wide.
+// Everything is passable with the plain jump: no step up over 48 px, no pit over 48 px wide, and
+// headroom over every surface.
 TEST(PieceTerrain, PlainJumpCrossesEveryPiece)
 {
     std::vector<std::string> names;
@@ -238,6 +239,9 @@ TEST(PieceTerrain, PlainJumpCrossesEveryPiece)
                 continue;
             }
             pit = 0;
+            // Room for the robot (44 px) to run along the surface.
+            for (int r = std::max(1, s - 3); r < s; ++r)
+                EXPECT_FALSE(p.solid(c, r)) << name << " low ceiling at col " << c;
             if (last >= 0) {
                 EXPECT_LE(last - s, kMaxStepCells) << name << " step up at col " << c;
             }
