@@ -1,6 +1,8 @@
 #include "app/subsystems.hpp"
 #include "art/families.hpp"
 
+#include <future>
+
 namespace art {
 
 namespace {
@@ -10,15 +12,17 @@ namespace {
 const rt::Assets& generated()
 {
     static const rt::Assets kAll = [] {
+        // The synthesizer runs beside the image generators; neither touches the other's data.
+        auto sounds = std::async(std::launch::async, render_sounds);
         rt::Assets a;
         register_basics(a);
         register_robots(a);
-        register_sounds(a);
         register_player_fx(a);
         register_scenery(a);
         register_enemies(a);
         register_bosses(a);
         register_menus(a);
+        for (auto& s : sounds.get()) a.add_sound(std::move(s));
         return a;
     }();
     return kAll;

@@ -3,11 +3,14 @@
 
 #include "runtime/assets.hpp"
 
+#include <vector>
+
 namespace art {
 
 void register_basics(rt::Assets& assets); // cover, test pattern, fonts
 void register_robots(rt::Assets& assets);
-void register_sounds(rt::Assets& assets);
+// Every effect and tune, rendered; safe to run on its own thread.
+std::vector<rt::Sound> render_sounds();
 void register_player_fx(rt::Assets& assets); // HUD, shots, effects
 void register_scenery(rt::Assets& assets);
 void register_enemies(rt::Assets& assets); // enemies, hazards, pickups

@@ -376,15 +376,16 @@ const std::vector<Tune>& tunes()
 
 } // namespace
 
-void register_sounds(rt::Assets& assets)
+std::vector<rt::Sound> render_sounds()
 {
+    std::vector<rt::Sound> out;
     for (const auto& e : effects()) {
         rt::Sound s;
         s.name = e.name;
         s.group = 1;
         s.seconds = e.seconds;
         s.pcm = render(e.seconds, e.tones(), e.loop);
-        assets.add_sound(std::move(s));
+        out.push_back(std::move(s));
     }
     for (const auto& t : tunes()) {
         Song song = t.song(t.seconds);
@@ -393,8 +394,9 @@ void register_sounds(rt::Assets& assets)
         s.group = t.group;
         s.seconds = t.seconds;
         s.pcm = render(song);
-        assets.add_sound(std::move(s));
+        out.push_back(std::move(s));
     }
+    return out;
 }
 
 int sound_effect_count()
