@@ -137,8 +137,12 @@ void draw_arm(Canvas& c, const Style& s, int dy, bool shooting)
 {
     const int sy = 18 + dy; // shoulder
     if (!shooting) {
-        c.thick_line(9, sy, 12, sy + 7, 3, s.dark);
-        c.rect(11, sy + 6, 3, 3, s.main);
+        // Upper arm at the shoulder's front, forearm bent forward to hold the weapon low.
+        c.rect(11, sy - 1, 4, 6, s.main);
+        c.rect(11, sy - 1, 1, 6, s.light);
+        c.rect(14, sy - 1, 1, 6, s.dark);
+        c.rect(12, sy + 5, 5, 3, s.dark);
+        c.rect(16, sy + 5, 2, 3, s.main);
         switch (s.arm) {
         case Arm::sword:
             c.thick_line(13, sy + 8, 21, sy + 3, 2, pal::grey_lt);
