@@ -12,6 +12,7 @@ namespace art {
 namespace {
 
 constexpr int kCell = 16;
+constexpr int kShadeFromRow = 16; // the standard floor's row
 
 // Terrain colours: grey-blue stone with a cream lip where something can stand.
 constexpr Pixel kMortar = pal::stone_dk;
@@ -33,22 +34,12 @@ bool solid(const std::vector<std::string>& g, int c, int r)
     return g[r][c] == '#' || g[r][c] == '=';
 }
 
-// Depth below the nearest open cell above: deep stone is darker, so the ground reads as a mass.
-int depth_below_surface(const std::vector<std::string>& g, int c, int r)
-{
-    int d = 0;
-    while (d < 6 && ground(g, c, r - d - 1)) ++d;
-    return d;
-}
-
 void draw_cell(std::vector<Pixel>& px, int w, int x0, int y0, const std::vector<std::string>& g, int c, int r,
                Dice& dice)
 {
-    // Taken over the neighbouring columns too, so a raised block doesn't darken the ground under it.
-    int deep = depth_below_surface(g, c, r);
-    for (int n = c - 2; n <= c + 2; ++n)
-        if (ground(g, n, r)) deep = std::min(deep, depth_below_surface(g, n, r));
-    double darken = std::min(0.45, deep * 0.09);
+    // Deeper rows are darker by their height in the piece, not by the ground above them, so
+    // the shading lines up across steps and across the seam to the next piece.
+    double darken = std::clamp((r - kShadeFromRow) * 0.08, 0.0, 0.4);
     Pixel brick = mix(kBrick, pal::night, darken);
     Pixel lit = mix(kBrickLit, pal::night, darken);
     Pixel mortar = mix(kMortar, pal::night, darken);
