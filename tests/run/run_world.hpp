@@ -73,7 +73,8 @@ public:
                     if (!w.kind(k)) w.add_data<content>({.name = k}, nullptr);
             if (o.robot && !w.kind("giga")) w.add<robot>({.name = "giga"});
             for (const char* k : {"teleporter_effect", "character_teleport_effect", "game_clear",
-                                  "character_spawn", "jump_notice", "fire_notice", "music_object"})
+                                  "character_spawn", "jump_notice", "fire_notice", "music_object", "heart",
+                                  "plus_button", "minus_button", "draw_number"})
                 if (!w.kind(k)) w.add_data<content>({.name = k}, nullptr);
         };
         game_ = std::make_unique<harness::Game>(h);
