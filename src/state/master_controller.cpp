@@ -38,16 +38,23 @@ const IntKey kCharacterKeys[] = {
     {"characters", "yatto", "characters_yatto", &mc_t::characters_yatto},
 };
 
+// clang-format off
 #define STATE_EQ(r, s) {"equipment", #r #s, "equip_" #r #s, &mc_t::equip_##r##s},
-#define STATE_ROBOT(X, r)                                                                                    \
-    X(r, b1)                                                                                                 \
-    X(r, b2) X(r, b3) X(r, b4) X(r, l1) X(r, l2) X(r, l3) X(r, l4) X(r, a1) X(r, bs) X(r, ls) X(r, as)
+#define STATE_ROBOT(X, r) \
+    X(r, b1) X(r, b2) X(r, b3) X(r, b4) X(r, l1) X(r, l2) X(r, l3) X(r, l4) X(r, a1) X(r, bs) X(r, ls) X(r, as)
 
 // Robot by robot; each tutorial flag right after its robot's weapon choice.
-const IntKey kEquipmentKeys[] = {STATE_ROBOT(STATE_EQ, g) STATE_EQ(g, ts) STATE_ROBOT(STATE_EQ, t)
-                                     STATE_EQ(t, ts) STATE_ROBOT(STATE_EQ, p) STATE_ROBOT(STATE_EQ, z)
-                                         STATE_ROBOT(STATE_EQ, d) STATE_ROBOT(STATE_EQ, k)
-                                             STATE_ROBOT(STATE_EQ, e) STATE_ROBOT(STATE_EQ, y)};
+const IntKey kEquipmentKeys[] = {
+    STATE_ROBOT(STATE_EQ, g) STATE_EQ(g, ts)
+    STATE_ROBOT(STATE_EQ, t) STATE_EQ(t, ts)
+    STATE_ROBOT(STATE_EQ, p)
+    STATE_ROBOT(STATE_EQ, z)
+    STATE_ROBOT(STATE_EQ, d)
+    STATE_ROBOT(STATE_EQ, k)
+    STATE_ROBOT(STATE_EQ, e)
+    STATE_ROBOT(STATE_EQ, y)
+};
+// clang-format on
 
 #undef STATE_ROBOT
 #undef STATE_EQ
