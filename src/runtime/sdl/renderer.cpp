@@ -127,6 +127,7 @@ void Renderer::flush()
     for (auto& [key, line] : lines_)
         if (line.tex) SDL_DestroyTexture(line.tex);
     lines_.clear();
+    layouts_.clear();
 }
 
 void Renderer::prefetch(int image)
@@ -305,7 +306,7 @@ Renderer::Line* Renderer::line_texture(const FontFace& ff, int font, int size, c
     return &it->second;
 }
 
-double Renderer::line_width(const FontFace& ff, int font, int size, std::string_view text)
+double Renderer::line_width(const FontFace& ff, std::string_view text)
 {
     if (!ff.ttf) {
         int n = 0;
@@ -314,7 +315,6 @@ double Renderer::line_width(const FontFace& ff, int font, int size, std::string_
     }
     int w = 0, h = 0;
     TTF_SizeUTF8(ff.ttf, std::string(text).c_str(), &w, &h);
-    (void)font, (void)size;
     return w;
 }
 
@@ -348,21 +348,28 @@ void Renderer::draw_text(const DrawCmd& c)
     FontFace* ff = builtin ? &fallback : face(font, size);
     if (!ff) return;
 
-    auto width_at = [&](std::string_view s) {
-        return line_width(*ff, font, size, s) / (builtin ? 1 : pixel);
-    };
-    std::vector<std::string> lines = break_lines(c.text, c.wrap, width_at);
+    // Breaking a text into lines measures it many times over; texts repeat frame after frame.
+    std::string key =
+        std::to_string(font) + ':' + std::to_string(size) + ':' + std::to_string(c.wrap) + ':' + c.text;
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        auto width_at = [&](std::string_view s) { return line_width(*ff, s) / (builtin ? 1 : pixel); };
+        it = layouts_.emplace(std::move(key), Layout{break_lines(c.text, c.wrap, width_at), 0}).first;
+    }
+    it->second.used = frame_;
+    const std::vector<std::string>& lines = it->second.lines;
+
     double lh = (c.line_height > 0 ? c.line_height : base) * scale;
     uint8_t a = alpha_byte(c.alpha);
     for (size_t i = 0; i < lines.size(); ++i) {
-        double w = width_at(lines[i]) * pixel;
+        Line* line = builtin ? nullptr : line_texture(*ff, font, size, lines[i]);
+        double w = builtin ? line_width(*ff, lines[i]) * scale : line->w;
         double x = c.align == Align::left ? c.x : c.align == Align::center ? c.x - w / 2 : c.x - w;
         int ix = snap(x), iy = snap(c.y + lh * static_cast<double>(i));
         if (builtin) {
             draw_builtin(lines[i], ix, iy, scale, c.blend, a);
             continue;
         }
-        Line* line = line_texture(*ff, font, size, lines[i]);
         if (!line->tex) continue;
         SDL_SetTextureColorMod(line->tex, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255);
         SDL_SetTextureAlphaMod(line->tex, a);
@@ -384,6 +391,7 @@ void Renderer::trim_text_cache()
             ++it;
         }
     }
+    std::erase_if(layouts_, [this](const auto& kv) { return frame_ - kv.second.used > kKeepFrames; });
 }
 
 std::vector<char32_t> Renderer::missing_glyphs(int font, std::string_view chars)

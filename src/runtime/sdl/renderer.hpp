@@ -53,6 +53,10 @@ private:
         int w = 0, h = 0;
         int64_t used = 0;
     };
+    struct Layout {
+        std::vector<std::string> lines;
+        int64_t used = 0;
+    };
     struct FontFace {
         _TTF_Font* ttf = nullptr; // null: the built-in digits font
         int size = 16;
@@ -63,7 +67,7 @@ private:
     SDL_Texture* frame_texture(int image, int frame);
     FontFace* face(int font, int size);
     Line* line_texture(const FontFace& face, int font, int size, const std::string& text);
-    double line_width(const FontFace& face, int font, int size, std::string_view text);
+    double line_width(const FontFace& face, std::string_view text);
     void draw_builtin(const std::string& text, int x, int y, double scale, uint32_t color, uint8_t alpha);
     void trim_text_cache();
 
@@ -75,6 +79,7 @@ private:
     std::unordered_map<int, std::vector<SDL_Texture*>> images_;
     std::map<std::pair<int, int>, FontFace> faces_; // (font, pixel size)
     std::unordered_map<std::string, Line> lines_;
+    std::unordered_map<std::string, Layout> layouts_;
     int64_t frame_ = 0;
 };
 
