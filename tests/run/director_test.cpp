@@ -173,33 +173,34 @@ TEST(RunDirector, DeveloperModeAndUnknownDifficultiesStartNoSlot)
         EXPECT_DOUBLE_EQ(i->xstart, a.x) << a.kind;
         EXPECT_DOUBLE_EQ(i->ystart, a.y) << a.kind;
     }
+}
 
-    TEST(RunDirector, EachPieceMakesOneCheckpointInTheFrameItsXFirstLiesIn228To231)
-    {
-        RunWorld r(Options{.difficulty = 2});
-        std::map<int64_t, int64_t> first_in_window; // piece id -> frame
-        std::map<int64_t, int> made;                // piece id -> checkpoints
-        std::set<int64_t> seen;
-        const rt::Kind& autosave = r.world().kind_or_throw("autosave");
-        for (int f = 0; f < 3500; ++f) {
-            std::vector<std::pair<int64_t, double>> before;
-            r.world().each<run::lvl_parent>([&](run::lvl_parent& p) { before.push_back({p.id, p.x}); });
-            r.run(1);
-            std::vector<int64_t> fresh;
-            r.world().each(autosave, [&](rt::Instance& a) {
-                if (seen.insert(a.id).second) fresh.push_back(a.id);
-            });
-            for (auto [id, x] : before) {
-                bool in_window = x >= 228 && x < 232;
-                if (in_window && !first_in_window.count(id)) first_in_window[id] = r.world().frame();
-                if (in_window && !fresh.empty() && first_in_window[id] == r.world().frame()) ++made[id];
-            }
+TEST(RunDirector, EachPieceMakesOneCheckpointInTheFrameItsXFirstLiesIn228To231)
+{
+    RunWorld r(Options{.difficulty = 2});
+    std::map<int64_t, int64_t> first_in_window; // piece id -> frame
+    std::map<int64_t, int> made;                // piece id -> checkpoints
+    std::set<int64_t> seen;
+    const rt::Kind& autosave = r.world().kind_or_throw("autosave");
+    for (int f = 0; f < 3500; ++f) {
+        std::vector<std::pair<int64_t, double>> before;
+        r.world().each<run::lvl_parent>([&](run::lvl_parent& p) { before.push_back({p.id, p.x}); });
+        r.run(1);
+        std::vector<int64_t> fresh;
+        r.world().each(autosave, [&](rt::Instance& a) {
+            if (seen.insert(a.id).second) fresh.push_back(a.id);
+        });
+        for (auto [id, x] : before) {
+            bool in_window = x >= 228 && x < 232;
+            if (in_window && !first_in_window.count(id)) first_in_window[id] = r.world().frame();
+            if (in_window && !fresh.empty() && first_in_window[id] == r.world().frame()) ++made[id];
         }
-        ASSERT_GE(first_in_window.size(), 10u);
-        for (auto [id, frame] : first_in_window)
-            EXPECT_EQ(made[id], 1) << "piece " << id << " at frame " << frame;
-        // The opening piece's own checkpoint, made at its creation, is the only other one.
-        EXPECT_EQ(seen.size(), first_in_window.size() + 1);
     }
+    ASSERT_GE(first_in_window.size(), 10u);
+    for (auto [id, frame] : first_in_window)
+        EXPECT_EQ(made[id], 1) << "piece " << id << " at frame " << frame;
+    // The opening piece's own checkpoint, made at its creation, is the only other one.
+    EXPECT_EQ(seen.size(), first_in_window.size() + 1);
+}
 
 } // namespace
