@@ -4,6 +4,8 @@
 #include "art/image.hpp"
 #include "art/names.hpp"
 
+#include <iterator>
+
 namespace art {
 
 namespace {
@@ -13,12 +15,10 @@ Canvas test_pattern()
 {
     constexpr int kW = 528, kH = 296;
     Canvas c(kW, kH, pal::night);
-    const Pixel bars[] = {pal::white, pal::cream,   pal::gold,   pal::coin,    pal::fire,
-                          pal::red,   pal::magenta, pal::pink,   pal::violet,  pal::blue,
-                          pal::cyan,  pal::green,   pal::moss,   pal::wood_lt, pal::stone,
-                          pal::grey,  pal::far2,    pal::purple, pal::ink,     pal::black};
-    const int n = sizeof(bars) / sizeof(bars[0]);
-    for (int i = 0; i < n; ++i) c.rect(24 + i * 24, 40, 24, 120, bars[i]);
+    // Every colour of the master palette, in index order.
+    const int n = static_cast<int>(std::size(pal::kMaster));
+    const int bw = 480 / n;
+    for (int i = 0; i < n; ++i) c.rect(24 + i * bw, 40, bw, 120, pal::kMaster[i]);
     for (int x = 0; x < kW; x += 16) c.rect(x, 0, 1, kH, pal::far2);
     for (int y = 0; y < kH; y += 16) c.rect(0, y, kW, 1, pal::far2);
     for (int l = 0; l <= 16; ++l) {

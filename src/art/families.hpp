@@ -17,8 +17,6 @@ void register_enemies(rt::Assets& assets); // enemies, hazards, pickups
 void register_bosses(rt::Assets& assets);
 void register_menus(rt::Assets& assets);
 
-int sound_effect_count();
-
 // The ice filter for frozen enemies and boss parts.
 class Canvas;
 Canvas frozen(const Canvas& src);

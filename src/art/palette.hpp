@@ -78,6 +78,14 @@ inline constexpr Pixel grey = hex(0x9A9AA8);
 inline constexpr Pixel grey_lt = hex(0xD4D4DC);
 inline constexpr Pixel ice = hex(0xB8ECFF);
 inline constexpr Pixel ice_dk = hex(0x5AA8D0);
+
+// The whole master palette by index, darkest ramps first: for swatches, tests and palette swaps.
+inline constexpr Pixel kMaster[] = {
+    ink,     black, white,  cream,   gold, plum,    purple, violet,  mauve,    rose,    night,       dusk,
+    glow,    far1,  far2,   far3,    far4, wood_dk, wood,   wood_lt, stone_dk, stone,   stone_lt,    paper,
+    red_dk,  red,   red_lt, moss_dk, moss, moss_lt, eye,    fire,    fire_lt,  magenta, pale_yellow, cyan,
+    cyan_lt, blue,  pink,   green,   coin, coin_dk, grey,   grey_lt, ice,      ice_dk,
+};
 } // namespace pal
 
 } // namespace art

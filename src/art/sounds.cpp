@@ -399,9 +399,4 @@ std::vector<rt::Sound> render_sounds()
     return out;
 }
 
-int sound_effect_count()
-{
-    return static_cast<int>(effects().size());
-}
-
 } // namespace art
