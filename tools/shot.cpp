@@ -4,7 +4,7 @@
 //   shot --room the_game --frames 30,90 --out docs/shots           a room, as the game enters it
 //   shot --scenario tools/scenarios/x.txt --out /tmp/shots         a tools/sim scenario (its
 //                                                                   "print" frames unless --frames)
-//   shot --scene pattern|fonts|probe --out DIR                     fixed pictures of the drawing
+//   shot --scene pattern|fonts|robots|probe --out DIR                     fixed pictures of the drawing
 //   shot --window --room title_room --frames 20 --out DIR          the real window (needs a display);
 //        --press 5:F10 holds a key (SDL's name) for frame 5
 //   shot --check-fonts                                             characters a font cannot draw
@@ -52,7 +52,8 @@ std::vector<int> numbers(const std::string& s)
 
 int usage()
 {
-    std::cerr << "usage: shot (--room NAME | --scenario FILE | --scene pattern|fonts|probe) [--frames 1,30]\n"
+    std::cerr << "usage: shot (--room NAME | --scenario FILE | --scene pattern|fonts|robots|probe) [--frames "
+                 "1,30]\n"
                  "            [--scales 1,2] [--out DIR] [--name PREFIX] [--font-dir DIR] [--window [--press "
                  "F:KEY]]\n"
                  "       shot --check-fonts\n";
@@ -118,6 +119,32 @@ void scene_fonts(rt::Engine& e)
         e.draw.text(8 + 1, y + line + 1, text, shadow);
         e.draw.text(8, y + line, text, sample);
         y += 2 * line + 4;
+    }
+}
+
+// The eight robots on the opening terrain, under the run's sky and town.
+void scene_robots(rt::Engine& e)
+{
+    rt::Draw& d = e.draw;
+    auto img = [&](const std::string& n) { return e.assets.image_id(n); };
+    d.image(img("run_sky"), 0, 0, 0);
+    int x = 0;
+    for (const char* layer : {"bg_d00", "bg_d01", "bg_d00", "bg_d01", "bg_d00"})
+        if (const rt::Image* im = e.assets.image(img(layer))) d.image(img(layer), 0, x, 224), x += im->w;
+    x = 0;
+    for (const char* layer : {"bg_b00", "bg_b01", "bg_b02", "bg_b03", "bg_b04"})
+        if (const rt::Image* im = e.assets.image(img(layer))) d.image(img(layer), 0, x, 224), x += im->w;
+    d.image(img("a01"), 0, 160, -32);
+    const char* robots[] = {"giga", "tera", "peta", "zetta", "deca", "myria", "exa", "yatto"};
+    const char* poses[] = {"_stand", "_run1", "_run2_s", "_jump", "_run3", "_stand_s", "_run4", "_jump_s"};
+    int font = e.assets.font_id("menu_font");
+    for (int i = 0; i < 8; ++i) {
+        double rx = 24 + i * 62, ry = std::string(poses[i]).find("jump") != std::string::npos ? 150 : 176;
+        d.image(img(std::string(robots[i]) + poses[i]), 0, rx, ry);
+        d.text(rx + 9, 132, robots[i],
+               {.font = font, .color = rt::rgb(65, 12, 98), .align = rt::Align::center});
+        d.text(rx + 8, 131, robots[i],
+               {.font = font, .color = rt::rgb(242, 232, 198), .align = rt::Align::center});
     }
 }
 
@@ -347,8 +374,10 @@ int main(int argc, char** argv)
     };
 
     if (!a.scene.empty()) {
-        static const std::map<std::string, Scene> scenes = {
-            {"pattern", scene_pattern}, {"fonts", scene_fonts}, {"probe", scene_probe}};
+        static const std::map<std::string, Scene> scenes = {{"pattern", scene_pattern},
+                                                            {"fonts", scene_fonts},
+                                                            {"probe", scene_probe},
+                                                            {"robots", scene_robots}};
         auto it = scenes.find(a.scene);
         if (it == scenes.end()) return usage();
         e.draw.begin_frame();

@@ -277,8 +277,8 @@ Renderer::FontFace* Renderer::face(int font, int size)
     if (!f->file.empty()) {
         ff.ttf = TTF_OpenFont(f->file.c_str(), size);
         if (!ff.ttf) return nullptr;
-        // Pixel fonts are drawn as pixels: no hinting that would move their strokes.
-        TTF_SetFontHinting(ff.ttf, TTF_HINTING_MONO);
+        // Pixel faces keep their own shapes: hinting would pull strokes together at small sizes.
+        TTF_SetFontHinting(ff.ttf, TTF_HINTING_NONE);
     }
     return &faces_.emplace(key, ff).first->second;
 }
