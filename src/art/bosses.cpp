@@ -247,7 +247,7 @@ void register_backdrops(rt::Assets& a)
     drum.polygon({{16, 6}, {22, 16}, {10, 16}}, pal::red).disc(16, 20, 3, pal::red);
     drum.ellipse_ring(1, 1, 30, 30, pal::gold);
     for (int n = 1; n <= 12; ++n) {
-        char name[20];
+        char name[32];
         std::snprintf(name, sizeof name, "raijin_drum%02d", n);
         add(a, ImageDef(name, drum).centre().disc(16, 16, 15));
     }
