@@ -2,6 +2,7 @@
 
 #include "player/jump_button.hpp"
 #include "player/robot.hpp"
+#include "player/shoot_button.hpp"
 
 namespace player {
 
@@ -24,7 +25,7 @@ void character_spawn::on_step()
     spawn("character_spawn_effect", 148, 0);
     // The controls come before the robot so that their input reaches it in the same frame.
     w.create<jump_button>(0, 0);
-    spawn("shoot_button", 0, 0);
+    w.create<shoot_button>(0, 0);
     spawn("pause_object", 0, 0);
 
     const int robot = static_cast<int>(mc().player);

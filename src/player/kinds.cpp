@@ -2,6 +2,7 @@
 #include "player/character_spawn.hpp"
 #include "player/jump_button.hpp"
 #include "player/robot.hpp"
+#include "player/shoot_button.hpp"
 
 namespace player {
 
@@ -31,6 +32,7 @@ void register_kinds(rt::World& w)
 
     w.add<character_spawn>({.name = "character_spawn", .visible = false});
     w.add<jump_button>({.name = "jump_button", .mask = kButtonArea, .visible = false});
+    w.add<shoot_button>({.name = "shoot_button", .mask = kButtonArea, .visible = false});
     w.add<shots_parent>({.name = "shots_parent"});
     w.add<object66>({.name = "object66", .image = "giga_stand", .mask = kRobotMask});
     // Only the level pieces are ground to land on; the free tests count every solid.

@@ -35,6 +35,20 @@ inline bool any_of(std::string_view kind)
     return k && rt::world().exists(*k);
 }
 
+// Live instances of a kind, derived kinds included; 0 for a kind not registered.
+inline int live(std::string_view kind)
+{
+    const rt::Kind* k = rt::world().kind(kind);
+    return k ? rt::world().count(*k) : 0;
+}
+
+// Writes a number field by name on every instance of a kind (shots whose class this code does not see).
+inline void set_on_every(std::string_view kind, std::string_view field, double value)
+{
+    if (const rt::Kind* k = rt::world().kind(kind))
+        rt::world().each(*k, [&](rt::Instance& i) { run::set_number_field(i, field, value); });
+}
+
 inline void destroy_every(std::string_view kind)
 {
     if (const rt::Kind* k = rt::world().kind(kind)) rt::world().destroy_all(*k);

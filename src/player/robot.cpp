@@ -3,6 +3,7 @@
 #include "player/robot.hpp"
 
 #include "player/jump_button.hpp"
+#include "player/shoot_button.hpp"
 #include "runtime/math.hpp"
 
 #include <cmath>
@@ -69,35 +70,6 @@ void giga::on_create()
     if (mc().equip_arm == 1) spawn("g_shot_2", x, y);
     start_robot();
     charge = 0;
-}
-
-void tera::on_create()
-{
-    start_robot();
-}
-void peta::on_create()
-{
-    start_robot();
-}
-void zetta::on_create()
-{
-    start_robot();
-}
-void deca::on_create()
-{
-    start_robot();
-}
-void myria::on_create()
-{
-    start_robot();
-}
-void exa::on_create()
-{
-    start_robot();
-}
-void yatto::on_create()
-{
-    start_robot();
 }
 
 // ---------------------------------------------------------------- begin frame
@@ -231,7 +203,7 @@ void giga::on_destroy()
 {
     rt::world().destroy_all<shots_parent>();
     rt::world().destroy_all<jump_button>();
-    destroy_every("shoot_button");
+    rt::world().destroy_all<shoot_button>();
     rt::audio().play("death_sound");
     for (int i = 1; i <= 8; ++i) spawn("d_splod" + std::to_string(i), x + 8, y + 16);
     spawn("death", 0, 0);

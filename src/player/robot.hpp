@@ -41,6 +41,8 @@ struct giga : rt::Object<giga, rt::Instance> {
     // The shared solid tests, all made with the one robot mask.
     bool ground_below() const { return !free_at(x, y + 1); }
     bool wall_ahead() const { return !free_at(x + 3, y); }
+    // Creates a shot (or any kind) at an offset from the robot, when that kind is registered.
+    rt::Instance* fire(std::string_view kind, double dx, double dy) { return spawn(kind, x + dx, y + dy); }
 
 protected:
     // The fields every robot starts with; the derived kinds' creation handlers call it too.
@@ -52,38 +54,82 @@ protected:
     {
         if (shoot_ani <= 0) shoot = 0;
     }
-    virtual void weapon_block() {}
+    virtual void weapon_block();
     virtual void weapon_countdown() { shoot_ani -= 1; }
     // Removal at no life: GIGA takes its charge glow along first.
     virtual void die();
 };
 
+// TERA and PETA count their firing down in `terashot` and pace their streams with `burst`.
 struct tera : rt::Object<tera, giga> {
+    int terashot = 0, burst = 0;
+    int shot_count = 3; // T.SALVO step; a salvo starts only at 6
     void on_create() override;
+    void fields(rt::Fields& f) override;
+
+protected:
+    void count_down_weapons() override { burst -= 1; }
+    void reset_shoot() override;
+    void weapon_block() override;
+    void weapon_countdown() override { terashot -= 1; }
     void die() override { destroy(); }
 };
 struct peta : rt::Object<peta, giga> {
+    int terashot = 0, burst = 0;
+    int burn = 0, burndamage = 0; // holds since the flame went out; frames of shrinking
+    int fire_range = 13;          // frames each flame lives
     void on_create() override;
+    void fields(rt::Fields& f) override;
+
+protected:
+    void count_down_weapons() override { burst -= 1; }
+    void reset_shoot() override;
+    void weapon_block() override;
+    void weapon_countdown() override { terashot -= 1; }
     void die() override;
 };
 struct zetta : rt::Object<zetta, giga> {
+    int shoot_count = 0; // re-arm countdown
     void on_create() override;
+    void fields(rt::Fields& f) override;
+
+protected:
+    void weapon_block() override;
+    void weapon_countdown() override;
     void die() override { destroy(); }
 };
 struct deca : rt::Object<deca, giga> {
     void on_create() override;
+
+protected:
+    void weapon_block() override;
     void die() override;
 };
 struct myria : rt::Object<myria, giga> {
+    int cooldown = 0;
     void on_create() override;
+    void fields(rt::Fields& f) override;
+
+protected:
+    void count_down_weapons() override { cooldown -= 1; }
+    void weapon_block() override;
     void die() override;
 };
 struct exa : rt::Object<exa, giga> {
     void on_create() override;
+
+protected:
+    void weapon_block() override;
     void die() override { destroy(); }
 };
 struct yatto : rt::Object<yatto, giga> {
+    int shoot_count = 0;
     void on_create() override;
+    void fields(rt::Fields& f) override;
+
+protected:
+    void weapon_block() override;
+    void weapon_countdown() override;
     void die() override { destroy(); }
 };
 

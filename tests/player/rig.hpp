@@ -54,10 +54,28 @@ struct counted : rt::Object<counted, rt::Instance> {
 
 struct a_shot : rt::Object<a_shot, player::shots_parent> {};
 
-inline const char* kStandIns[] = {"jet_effect",     "f_drift_effect", "drift_effect", "float_effect",
-                                  "j_boost_effect", "boost_effect",   "death",        "d_splod1",
-                                  "d_splod2",       "d_splod3",       "d_splod4",     "d_splod5",
-                                  "d_splod6",       "d_splod7",       "d_splod8",     "show_jump_button"};
+// Stands in for a shot kind not built yet: counted, and carrying the `flag` some actions set.
+struct counted_shot : rt::Object<counted_shot, player::shots_parent> {
+    double flag = 0;
+    void on_create() override { ++counted::made()[kind->name()]; }
+    void fields(rt::Fields& f) override
+    {
+        Instance::fields(f);
+        f.field("flag", flag);
+    }
+};
+
+inline const char* kShotStandIns[] = {
+    "g_shot",    "g_shot_2",  "g_shot_2a", "g_shot_2b", "g_shot_2c", "t_shot",    "t_shot_2a", "t_shot_2b",
+    "p_shot",    "p_shot_2a", "p_shot_2b", "p_shot_2c", "p_shot_2d", "p_shot_2e", "p_shot_2f", "p_shot_2g",
+    "p_shot_2h", "z_shot",    "z_shot_2",  "d_shot",    "d_shot_2",  "m_shot",    "m_shot_2",  "e_shot_a",
+    "e_shot_b",  "e_shot_c",  "e_shot_d",  "e_shot_e",  "e_shot_2",  "e_shot_2a", "y_shot_a",  "y_shot_b",
+    "y_shot_c",  "y_shot_d",  "y_shot_e",  "y_shot_2"};
+
+inline const char* kStandIns[] = {
+    "jet_effect", "f_drift_effect", "drift_effect", "float_effect",     "j_boost_effect",   "boost_effect",
+    "death",      "d_splod1",       "d_splod2",     "d_splod3",         "d_splod4",         "d_splod5",
+    "d_splod6",   "d_splod7",       "d_splod8",     "show_jump_button", "show_shoot_button"};
 
 inline std::string box_name(int w, int h)
 {
@@ -185,6 +203,8 @@ private:
             e.world.add<a_shot>({.name = "rig_shot"});
             for (const char* k : kStandIns)
                 if (!e.world.kind(k)) e.world.add_data<counted>({.name = k}, nullptr);
+            for (const char* k : kShotStandIns)
+                if (!e.world.kind(k)) e.world.add_data<counted_shot>({.name = k}, nullptr);
         };
         return o;
     }

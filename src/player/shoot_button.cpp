@@ -1,0 +1,178 @@
+// The fire control. Each source runs its actions by itself (Enter and the mouse held together
+// charge twice as fast); in the frame a source goes down its hold runs before its press.
+#include "player/shoot_button.hpp"
+
+#include "player/jump_button.hpp"
+#include "player/robot.hpp"
+#include "runtime/shape.hpp"
+
+namespace player {
+
+namespace {
+constexpr double kStandardX = 384, kMirroredX = -32, kButtonY = 136;
+constexpr double kIconLit = 0.75;
+constexpr int kBlastCap = 3, kBeamCap = 5;
+
+enum Robot { kGiga = 1, kTera, kPeta, kZetta, kDeca, kKilo, kExa, kYotta };
+
+int robot_number()
+{
+    return mc().player;
+}
+int weapon()
+{
+    return mc().equip_arm;
+}
+bool desktop()
+{
+    return mc().settings_platform == 1;
+}
+
+// Writes through a kind's name reach a robot only when it is of that kind.
+template <class T> T* as()
+{
+    return rt::world().first<T>();
+}
+
+void arm(giga& r, int countdown)
+{
+    r.shoot = 1;
+    r.shoot_ani = countdown;
+}
+} // namespace
+
+void shoot_button::on_create()
+{
+    xscale = yscale = kButtonScale;
+    x = mc().options_cont_mobile == 1 ? kMirroredX : kStandardX;
+    y = kButtonY;
+}
+
+void shoot_button::on_key_held()
+{
+    if (rt::input().held(rt::Key::enter)) hold();
+}
+
+void shoot_button::on_key_pressed()
+{
+    if (rt::input().pressed(rt::Key::enter)) press();
+}
+
+void shoot_button::on_key_released()
+{
+    if (rt::input().released(rt::Key::enter)) release();
+}
+
+void shoot_button::on_mouse()
+{
+    if (!desktop()) return;
+    const rt::Input& in = rt::input();
+    if (in.held(rt::MouseButton::left)) hold();
+    if (in.pressed(rt::MouseButton::left)) press();
+    if (in.released(rt::MouseButton::left)) release();
+}
+
+bool shoot_button::touches(int point) const
+{
+    const rt::Input& in = rt::input();
+    return rt::covers_point(shape(), in.touch_x(point), in.touch_y(point));
+}
+
+void shoot_button::on_step()
+{
+    const rt::Input& in = rt::input();
+    for (rt::PadButton b : {rt::PadButton::face2, rt::PadButton::face3, rt::PadButton::face4}) {
+        if (in.held(b)) hold();
+        if (in.pressed(b)) press();
+        if (in.released(b)) release();
+    }
+    if (desktop()) return;
+    for (int p = 0; p < rt::kTouchPoints; ++p)
+        if (in.touch_held(p) && touches(p)) hold();
+    for (int p = 0; p < rt::kTouchPoints; ++p)
+        if (in.touch_pressed(p) && touches(p)) press();
+    for (int p = 0; p < rt::kTouchPoints; ++p)
+        if (in.touch_released(p) && touches(p)) release();
+}
+
+void shoot_button::on_destroy()
+{
+    rt::audio().stop("g_shot_2_sound");
+    rt::audio().stop("g_shot_2a_sound");
+}
+
+void shoot_button::hold()
+{
+    const auto& m = mc();
+    if (const rt::Kind* icon = rt::world().kind("show_shoot_button"))
+        rt::world().each(*icon, [&](rt::Instance& i) {
+            i.blend = rt::kWhite;
+            i.alpha = kIconLit * m.options_cont_show;
+        });
+    giga* r = as<giga>();
+    if (r && robot_number() == kGiga && weapon() == 1) r->charge += 1;
+    if (auto* t = as<tera>(); t && weapon() == 0 && live("t_shot") < kBeamCap) {
+        t->shoot = 1;
+        t->terashot = 15;
+    }
+    if (auto* p = as<peta>(); p && weapon() == 0) {
+        p->shoot = 1;
+        p->terashot = 15;
+        p->burn += 1;
+    }
+}
+
+void shoot_button::press()
+{
+    const int n = robot_number(), arm_no = weapon();
+    giga* r = as<giga>();
+    if (r && n == kGiga && live("g_shot") < kBlastCap) arm(*r, 15);
+    if (auto* t = as<tera>(); t && t->shot_count == 6 && arm_no == 1) {
+        t->shoot = 1;
+        t->terashot = 15;
+        t->shot_count = 0;
+    }
+    if (auto* p = as<peta>(); p && n == kPeta && arm_no == 1) {
+        // A press makes the ring, or lets the one there go.
+        if (live("p_shot_2a") == 0) {
+            p->shoot = 1;
+            p->terashot = 15;
+        } else {
+            set_on_every("p_shot_2a", "flag", 1);
+        }
+    }
+    if (auto* z = as<zetta>(); z && z->shoot_count <= 0) {
+        if (arm_no == 0 && live("z_shot") == 0) {
+            arm(*z, 20);
+            z->shoot_count = 10;
+        } else if (arm_no == 1) {
+            arm(*z, 20);
+            z->shoot_count = 30;
+        }
+    }
+    if (r && (n == kDeca || n == kKilo)) arm(*r, 15);
+    set_on_every("e_shot_2", "flag", 1); // a press while a mine lies detonates it
+    if (r && n == kExa) arm(*r, 15);
+    if (auto* k = as<myria>(); k && live("m_shot") == 0) arm(*k, 5);
+    if (auto* y = as<yatto>(); y && n == kYotta) {
+        if (arm_no == 0 && y->shoot_count <= 0) {
+            arm(*y, 15);
+            y->shoot_count = 15;
+        }
+        if (arm_no == 1 && live("y_shot_2") == 0) arm(*y, 15);
+    }
+}
+
+void shoot_button::release()
+{
+    const int n = robot_number(), arm_no = weapon();
+    giga* r = as<giga>();
+    if (r && n == kGiga && arm_no == 1) {
+        if (live("g_shot_2a") < kBlastCap && r->charge >= 30) arm(*r, 15);
+        // A release that fires nothing loses the charge.
+        if (r->shoot_ani != 15) r->charge = 0;
+    }
+    if (n == kYotta && arm_no == 0) set_on_every("y_shot_a", "flag", 1);
+}
+
+} // namespace player
