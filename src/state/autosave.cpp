@@ -111,7 +111,7 @@ void pause_object::on_key_pressed()
 void pause_object::pause()
 {
     rt::audio().play("pause_sound");
-    rt::audio().set_group_gain(kRunMusicGroup, mc().options_music / 3);
+    rt::audio().set_group_gain(kRunMusicGroup, volume_gain(mc().options_music) / 3);
     rt::world().save_snapshot(kPauseSnapshot);
     rt::world().goto_room("pause_room");
 }

@@ -145,9 +145,9 @@ void master_controller::on_create()
 
     rt::Audio& audio = rt::audio();
     audio.load_group(1);
-    audio.set_group_gain(0, options_music);
-    audio.set_group_gain(2, options_music, kMusicRampMs);
-    audio.set_group_gain(1, options_sound);
+    audio.set_group_gain(0, volume_gain(options_music));
+    audio.set_group_gain(2, volume_gain(options_music), kMusicRampMs);
+    audio.set_group_gain(1, volume_gain(options_sound));
     set_volume_step(kVolumeSteps);
 
     player = runner_lvl = runner_difficulty = dev = jump = float_time = 0;
@@ -252,6 +252,11 @@ void save_loadouts()
     for (const IntKey& k : kEquipmentKeys)
         if (is_loadout_key(k.key)) ini.write(k.section, k.key, m.*k.field);
     ini.close();
+}
+
+double volume_gain(double stored)
+{
+    return stored < 0 ? 0 : stored > 1 ? 1 : stored;
 }
 
 int64_t stored_whole(double v, int64_t fallback)

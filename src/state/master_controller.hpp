@@ -116,6 +116,8 @@ void save_mon();     // "account" "mon"
 void save_account(); // "account" "mon" and "continues", in one opening
 // Every fitted-item key "gbs", "gls", "gas" ... "yas", in one opening.
 void save_loadouts();
+// A stored volume as a gain the mixer can take: the file may hold anything, a gain is 0 to 1.
+double volume_gain(double stored);
 // A stored number as a whole number; one no 64-bit integer can hold reads as the fallback.
 int64_t stored_whole(double value, int64_t fallback);
 // Reads a key of the save file (opening and closing it), its default where missing or not a number.

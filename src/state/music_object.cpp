@@ -9,8 +9,8 @@ namespace state {
 void music_object::on_create()
 {
     // Also undoes the pause's lowered run music after a run ended from the pause screen.
-    rt::audio().set_group_gain(0, mc().options_music);
-    rt::audio().set_group_gain(kRunMusicGroup, mc().options_music);
+    rt::audio().set_group_gain(0, volume_gain(mc().options_music));
+    rt::audio().set_group_gain(kRunMusicGroup, volume_gain(mc().options_music));
 }
 
 void music_object::on_end_step()

@@ -103,7 +103,7 @@ void transition::on_step()
         w.restore_snapshot(kCheckpointSnapshot);
         break;
     case Then::unpause:
-        rt::audio().set_group_gain(kRunMusicGroup, mc().options_music);
+        rt::audio().set_group_gain(kRunMusicGroup, volume_gain(mc().options_music));
         w.restore_snapshot(kPauseSnapshot);
         break;
     case Then::vanish:

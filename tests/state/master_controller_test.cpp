@@ -149,6 +149,17 @@ TEST(MasterController, StoredValuesThatAreNotNumbersReadAsDefaults)
     EXPECT_EQ(m.equip_gb1, 1);
 }
 
+TEST(MasterController, StoredVolumesOutsideTheScaleStayButNeverReachTheMixerSo)
+{
+    SaveDir dir;
+    dir.write("[options]\nmusic = 40\nsound = -3\n");
+    harness::Game g(options(dir));
+    EXPECT_EQ(state_of(g).options_music, 40);
+    EXPECT_EQ(g.engine().audio.group_target(0), 1);
+    EXPECT_EQ(g.engine().audio.group_target(2), 1);
+    EXPECT_EQ(g.engine().audio.group_target(1), 0);
+}
+
 TEST(MasterController, VolumeKeysStepByFifthsBetweenSilenceAndFull)
 {
     SaveDir dir;
