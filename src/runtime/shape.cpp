@@ -7,6 +7,18 @@
 
 namespace rt {
 
+namespace {
+// static_cast<int>(std::floor(v)) without the library call, for the range positions take.
+inline int floor_int(double v)
+{
+    if (v > -1e9 && v < 1e9) {
+        int t = static_cast<int>(v);
+        return t > v ? t - 1 : t;
+    }
+    return static_cast<int>(std::floor(v));
+}
+} // namespace
+
 Shape place(const Mask* mask, double x, double y, double ox, double oy, double sx, double sy, double angle)
 {
     Shape s;
@@ -22,12 +34,15 @@ Shape place(const Mask* mask, double x, double y, double ox, double oy, double s
         s.mask = nullptr;
         return s;
     }
-    s.c = dcos(angle);
-    s.s = dsin(angle);
+    // Unrotated is by far the most common; dcos(0) and dsin(0) are exactly 1 and 0.
+    if (angle != 0) {
+        s.c = dcos(angle);
+        s.s = dsin(angle);
+    }
     if (sx == 1 && sy == 1 && s.c == 1) {
         s.unit = true;
-        s.kx = static_cast<int>(std::floor(0.5 - x + ox));
-        s.ky = static_cast<int>(std::floor(0.5 - y + oy));
+        s.kx = floor_int(0.5 - x + ox);
+        s.ky = floor_int(0.5 - y + oy);
         s.x0 = mask->left - s.kx;
         s.x1 = mask->right - s.kx;
         s.y0 = mask->top - s.ky;
@@ -61,25 +76,43 @@ bool Shape::covers(int px, int py) const
     double dx = px + 0.5 - x, dy = py + 0.5 - y;
     double lx = dx * c - dy * s, ly = dx * s + dy * c;
     double cx = lx / sx + ox, cy = ly / sy + oy;
-    return mask->test(static_cast<int>(std::floor(cx)), static_cast<int>(std::floor(cy)));
+    return mask->test(floor_int(cx), floor_int(cy));
 }
 
 namespace {
-// 64 mask bits of one canvas row starting at column start; columns off the canvas read as 0.
-uint64_t window(const Mask& m, int row, int start)
-{
-    if (row < 0 || row >= m.h || start >= m.w || start <= -64) return 0;
-    const uint64_t* r = &m.bits[static_cast<size_t>(row) * m.words];
-    uint64_t out = 0;
-    if (start < 0) {
-        out = r[0] << (-start);
-    } else {
-        int w = start >> 6, b = start & 63;
-        out = r[w] >> b;
-        if (b && w + 1 < m.words) out |= r[w + 1] << (64 - b);
+// 64 mask bits of each canvas row, from a column on; columns off the canvas read as 0. Where to
+// read is worked out once for the whole strip of rows.
+class Strip {
+public:
+    Strip(const Mask& m, int start) : m_(m)
+    {
+        if (start >= m.w || start <= -64) {
+            none_ = true;
+        } else if (start < 0) {
+            left_of_ = true;
+            shift_ = -start;
+        } else {
+            word_ = start >> 6;
+            shift_ = start & 63;
+            carry_ = shift_ && word_ + 1 < m.words;
+        }
     }
-    return out;
-}
+    bool none() const { return none_; }
+    uint64_t row(int r) const
+    {
+        if (none_ || r < 0 || r >= m_.h) return 0;
+        const uint64_t* bits = &m_.bits[static_cast<size_t>(r) * m_.words];
+        if (left_of_) return bits[0] << shift_;
+        uint64_t out = bits[word_] >> shift_;
+        if (carry_) out |= bits[word_ + 1] << (64 - shift_);
+        return out;
+    }
+
+private:
+    const Mask& m_;
+    int word_ = 0, shift_ = 0;
+    bool carry_ = false, left_of_ = false, none_ = false;
+};
 } // namespace
 
 bool overlap(const Shape& a, const Shape& b)
@@ -89,14 +122,18 @@ bool overlap(const Shape& a, const Shape& b)
     int y0 = std::max(a.y0, b.y0), y1 = std::min(a.y1, b.y1);
     if (x0 >= x1 || y0 >= y1) return false;
     if (a.unit && b.unit) {
-        for (int py = y0; py < y1; ++py) {
-            for (int px = x0; px < x1; px += 64) {
-                uint64_t wa = window(*a.mask, py + a.ky, px + a.kx);
-                uint64_t wb = window(*b.mask, py + b.ky, px + b.kx);
-                uint64_t both = wa & wb;
-                int n = x1 - px;
-                if (n < 64) both &= (uint64_t{1} << n) - 1;
-                if (both) return true;
+        // The common area lies inside both masks' bounding boxes, so a box mask covers all of it.
+        bool a_box = a.mask->is_box, b_box = b.mask->is_box;
+        if (a_box && b_box) return true;
+        for (int px = x0; px < x1; px += 64) {
+            Strip sa(*a.mask, px + a.kx), sb(*b.mask, px + b.kx);
+            if ((!a_box && sa.none()) || (!b_box && sb.none())) continue;
+            int n = x1 - px;
+            uint64_t keep = n < 64 ? (uint64_t{1} << n) - 1 : ~uint64_t{0};
+            for (int py = y0; py < y1; ++py) {
+                uint64_t wa = a_box ? keep : sa.row(py + a.ky);
+                uint64_t wb = b_box ? keep : sb.row(py + b.ky);
+                if (wa & wb & keep) return true;
             }
         }
         return false;
@@ -110,7 +147,7 @@ bool overlap(const Shape& a, const Shape& b)
 bool covers_point(const Shape& s, double px, double py)
 {
     if (s.empty()) return false;
-    return s.covers(static_cast<int>(std::floor(px)), static_cast<int>(std::floor(py)));
+    return s.covers(floor_int(px), floor_int(py));
 }
 
 } // namespace rt

@@ -4,9 +4,22 @@
 #include "runtime/math.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace rt {
+
+namespace {
+// static_cast<int>(std::floor(v)) without the library call, for the range positions take.
+inline int floor_int(double v)
+{
+    if (v > -1e9 && v < 1e9) {
+        int t = static_cast<int>(v);
+        return t > v ? t - 1 : t;
+    }
+    return static_cast<int>(std::floor(v));
+}
+} // namespace
 
 // ================================================================ Instance
 
@@ -76,7 +89,8 @@ int Instance::drawn_frame() const
 {
     int n = frame_count();
     if (n <= 0) return 0;
-    int f = static_cast<int>(std::floor(frame));
+    int f = floor_int(frame);
+    if (f >= 0 && f < n) return f; // spares the division on every shape
     f %= n;
     return f < 0 ? f + n : f;
 }
@@ -548,10 +562,14 @@ void World::run_motion()
             }
         }
         if (i.gravity != 0) {
-            double dir = i.direction();
-            i.hspeed += lengthdir_x(i.gravity, i.gravity_direction);
-            i.vspeed += lengthdir_y(i.gravity, i.gravity_direction);
-            if (i.hspeed == 0 && i.vspeed == 0) i.dir_memo_ = dir;
+            double was_h = i.hspeed, was_v = i.vspeed;
+            // Straight down is the usual pull: its cosine and sine are exactly 0 and -1.
+            bool down = i.gravity_direction == 270;
+            i.hspeed += i.gravity * (down ? 0.0 : dcos(i.gravity_direction));
+            i.vspeed += -i.gravity * (down ? -1.0 : dsin(i.gravity_direction));
+            // Stopped dead: keep the direction it had before (only then is it worth working out).
+            if (i.hspeed == 0 && i.vspeed == 0 && (was_h != 0 || was_v != 0))
+                i.dir_memo_ = point_direction(0, 0, was_h, was_v);
         }
         if (i.path && !i.path->points.empty()) {
             const auto& pts = i.path->points;
@@ -592,11 +610,48 @@ void World::run_motion()
     }
 }
 
+namespace {
+// An other's shape, kept through the collision stage while nothing it is made from changes.
+// Handlers run between tests and may move anything: after one has run (a new epoch), the next
+// use checks the instance again.
+class KeptShape {
+public:
+    const Shape& of(const Instance& i, uint64_t epoch)
+    {
+        if (valid_ && epoch_ == epoch) return shape_;
+        epoch_ = epoch;
+        uint64_t now[6] = {std::bit_cast<uint64_t>(i.x),      std::bit_cast<uint64_t>(i.y),
+                           std::bit_cast<uint64_t>(i.frame),  std::bit_cast<uint64_t>(i.xscale),
+                           std::bit_cast<uint64_t>(i.yscale), std::bit_cast<uint64_t>(i.angle)};
+        if (!valid_ || kind_ != i.kind || image_ != i.image || mask_ != i.mask ||
+            !std::equal(std::begin(now), std::end(now), std::begin(bits_))) {
+            shape_ = i.shape();
+            valid_ = true;
+            kind_ = i.kind;
+            image_ = i.image;
+            mask_ = i.mask;
+            std::copy(std::begin(now), std::end(now), std::begin(bits_));
+        }
+        return shape_;
+    }
+
+private:
+    Shape shape_;
+    bool valid_ = false;
+    uint64_t epoch_ = 0;
+    const Kind* kind_ = nullptr;
+    int image_ = -1, mask_ = -1;
+    uint64_t bits_[6] = {};
+};
+} // namespace
+
 void World::run_collisions()
 {
     uint64_t limit = next_order_; // instances made during the stage are first tested next frame
     std::vector<std::vector<Instance*>> others(kinds_.size());
+    std::vector<std::vector<KeptShape>> other_shapes(kinds_.size());
     std::vector<bool> cached(kinds_.size(), false);
+    uint64_t epoch = 0; // moves on whenever anything may have changed
     for (auto& kp : kinds_) {
         const Kind& k = *kp;
         if (k.collisions.empty()) continue;
@@ -604,19 +659,32 @@ void World::run_collisions()
         for (Instance* a : members_[k.index])
             if (a->kind == &k && a->order < limit) movers.push_back(a);
         for (Instance* a : movers) {
+            // The mover's shape, kept until a handler runs (a handler may move or change it).
+            Shape sa;
+            bool stale = true;
             for (size_t ci = 0; ci < k.collisions.size(); ++ci) {
                 const Collision& c = k.collisions[ci];
                 int oi = c.other->index;
                 if (!cached[oi]) {
                     others[oi] = members_[oi];
+                    other_shapes[oi].resize(others[oi].size());
                     cached[oi] = true;
                 }
-                for (Instance* b : others[oi]) {
+                for (size_t bi = 0; bi < others[oi].size(); ++bi) {
+                    Instance* b = others[oi][bi];
                     if (!a->alive_ || a->kind != &k) break;
                     if (b == a || !b->alive_ || b->order >= limit) continue;
                     if (k.specific[b->kind->index] != static_cast<int>(ci)) continue;
-                    Shape sa = a->shape();
-                    if (!overlap(sa, b->shape())) continue;
+                    if (stale) {
+                        sa = a->shape();
+                        stale = false;
+                    }
+                    const Shape& sb = other_shapes[oi][bi].of(*b, epoch);
+                    // Most pairs are far apart: their boxes alone say so.
+                    if (sb.x0 >= sa.x1 || sa.x0 >= sb.x1 || sb.y0 >= sa.y1 || sa.y0 >= sb.y1) continue;
+                    if (!overlap(sa, sb)) continue;
+                    stale = true;
+                    ++epoch;
                     if (b->solid) {
                         a->x = a->xprevious;
                         a->y = a->yprevious;
@@ -629,6 +697,7 @@ void World::run_collisions()
                             a->x = hx;
                             a->y = hy;
                         }
+                        ++epoch;
                     } else {
                         c.run(*a, *b);
                     }
@@ -732,7 +801,11 @@ void World::step()
         if (!i->alive_ || i->image_speed == 0) continue;
         i->frame += i->image_speed;
         int n = i->frame_count();
-        if (n > 0 && (i->frame >= n || i->frame < 0)) i->frame = std::fmod(std::fmod(i->frame, n) + n, n);
+        // One lap past the end is the common case; frame - n is then exact and what fmod would give.
+        if (n > 0 && i->frame >= n && i->frame < 2.0 * n)
+            i->frame -= n;
+        else if (n > 0 && (i->frame >= n || i->frame < 0))
+            i->frame = std::fmod(std::fmod(i->frame, n) + n, n);
     }
     engine_.particles.advance();
     if (pending_any_) {
