@@ -37,3 +37,30 @@ TEST(RunFlowInGame, RunStartsItsMusicSavesACheckpointAndPausesAndResumes)
     EXPECT_EQ(g.count("master_controller"), 1);
     EXPECT_TRUE(g.engine().audio.playing(state::kLevelTheme));
 }
+
+TEST(RunFlowInGame, LostRobotLeadsToTheContinueScreenAndAPaidContinueResumesTheRun)
+{
+    SaveDir dir;
+    harness::Game g(options(dir));
+    auto& m = state::mc();
+    m.player = 1;
+    m.runner_lvl = 1;
+    m.runner_difficulty = 1;
+    m.account_mon = 100;
+    g.world().goto_room("the_game");
+    // Nobody jumps: the robot is lost soon enough.
+    ASSERT_TRUE(g.run_until([&] { return g.count("death") == 1; }, 3000));
+    EXPECT_EQ(g.world().fps(), 10);
+    EXPECT_FALSE(g.engine().audio.playing(state::kLevelTheme));
+    ASSERT_TRUE(g.run_until([&] { return g.room() == "continue_room"; }, 120));
+    EXPECT_EQ(g.world().fps(), 30);
+
+    ASSERT_TRUE(state::buy_continue());
+    ASSERT_TRUE(g.run_until([&] { return g.room() == "the_game"; }, 6));
+    g.run(1);
+    EXPECT_EQ(m.account_mon, 85);
+    EXPECT_EQ(m.account_continues, 2);
+    EXPECT_EQ(g.count("death"), 0);
+    EXPECT_TRUE(g.run_until([&] { return g.count("giga") == 1; }, 600));
+    EXPECT_TRUE(g.run_until([&] { return g.engine().audio.playing(state::kLevelTheme); }, 600));
+}
