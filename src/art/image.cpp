@@ -1,3 +1,5 @@
+#pragma GCC optimize("O2") // art is generated at every start, in debug builds too
+
 #include "art/image.hpp"
 
 #include <algorithm>
