@@ -1,5 +1,6 @@
 // The full-screen cover, the test pattern and the fonts.
-#pragma GCC optimize("O2") // art is generated at every start, in debug builds too
+
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/families.hpp"
 #include "art/fonts.hpp"

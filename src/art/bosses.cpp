@@ -1,7 +1,8 @@
 // The bosses: banners, arena backdrops and every part of the ten fights. A few painters (faces,
 // wheels, flames, bodies, legs, plates) serve every boss; the hittable weak points are lighter than
 // the parts that cannot be hurt, so where to shoot reads at a glance.
-#pragma GCC optimize("O2") // art is generated at every start, in debug builds too
+
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/families.hpp"
 #include "art/image.hpp"

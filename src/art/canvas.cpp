@@ -1,5 +1,4 @@
-// Every image is drawn through these loops at start; keep them quick in debug builds as well.
-#pragma GCC optimize("O2")
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/canvas.hpp"
 

@@ -1,6 +1,7 @@
 // Regular enemies, their shots, hazards and pickups. Enemies are warm and earthy with a light face
 // or belly (the orange hit tint multiplies) and bright eyes; each has its own silhouette.
-#pragma GCC optimize("O2") // art is generated at every start, in debug builds too
+
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/families.hpp"
 #include "art/image.hpp"

@@ -1,4 +1,4 @@
-#pragma GCC optimize("O2") // art is generated at every start, in debug builds too
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/lettering.hpp"
 

@@ -1,7 +1,8 @@
 // The front end: buttons, panels, the pointer, the title, portraits, the equip screen's slots,
 // entries and pictures, the level menu, the passcode balls and the options' volume steps.
 // Cream and gold on purple and mauve, like the texts drawn over them.
-#pragma GCC optimize("O2") // art is generated at every start, in debug builds too
+
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/families.hpp"
 #include "art/image.hpp"

@@ -1,6 +1,7 @@
 // The robot's HUD, shots and effects. Player shots are cyan, white or the robot's hue with a white
 // core and always point right; effects have no mask.
-#pragma GCC optimize("O2") // art is generated at every start, in debug builds too
+
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/families.hpp"
 #include "art/image.hpp"

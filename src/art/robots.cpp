@@ -1,6 +1,7 @@
 // The eight robots: one body drawn from parts, told apart by colour, head and weapon.
 // Every image shares one collision box so changing pose never moves the robot into terrain.
-#pragma GCC optimize("O2") // art is generated at every start, in debug builds too
+
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/families.hpp"
 #include "art/image.hpp"

@@ -1,7 +1,8 @@
 // The run's scenery: panels behind the terrain, the lift car, lift and level-end backgrounds, the
 // teleporter, the parallax town and clouds, and the developer's switches.
 // Everything behind the terrain stays darker and lower in contrast than what can be touched.
-#pragma GCC optimize("O2") // art is generated at every start, in debug builds too
+
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/families.hpp"
 #include "art/image.hpp"

@@ -1,5 +1,6 @@
 // Every sound effect and tune, as recipes for the synthesizer.
-#pragma GCC optimize("O2") // art is generated at every start, in debug builds too
+
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/families.hpp"
 #include "art/sound_lengths.hpp"

@@ -1,5 +1,4 @@
-// Rendering is tight arithmetic run at every start; keep it quick in debug builds as well.
-#pragma GCC optimize("O2")
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
 
 #include "art/synth.hpp"
 
