@@ -6,7 +6,8 @@
 //                                                                   "print" frames unless --frames)
 //   shot --scene pattern|fonts|robots|probe --out DIR                     fixed pictures of the drawing
 //   shot --window --room title_room --frames 20 --out DIR          the real window (needs a display);
-//        --press 5:F10 holds a key (SDL's name) for frame 5
+//        --press 5:F10 holds a key (SDL's name) for frame 5; --play 2:NAME loops a sound from
+//        frame 2, --stop 9:NAME stops it, --gain 1:0.5 sets the master gain
 //   shot --check-fonts                                             characters a font cannot draw
 // Options: --scales 1,2   --name PREFIX   --font-dir DIR (look for the font files there instead)
 #include "harness/scenario.hpp"
@@ -36,7 +37,8 @@ constexpr const char* kAccents = "ÁÂÃÇÉÊÍÓÔÕÚàáãçéêíóõú";
 struct Args {
     std::string room, scenario, scene, out = ".", name, font_dir;
     std::vector<int> frames, scales = {1, 2};
-    std::vector<std::pair<int, std::string>> presses; // window: keys pressed for one frame
+    std::vector<std::pair<int, std::string>> presses;             // window: keys pressed for one frame
+    std::vector<std::pair<int, std::string>> plays, stops, gains; // window: sounds asked of the audio model
     bool window = false, check_fonts = false;
 };
 
@@ -250,8 +252,8 @@ int shoot_window(const Args& a, harness::Game& game)
         int w = 0, h = 0;
         std::vector<uint32_t> px = platform->read_output(w, h);
         for (uint32_t& p : px) p |= 0xFF000000u;
-        fs::path file = fs::path(a.out) /
-                        ((a.name.empty() ? a.room : a.name) + "_window_f" + std::to_string(frame) + ".png");
+        fs::path file = fs::path(a.out) / ((a.name.empty() ? game.room() : a.name) + "_window_f" +
+                                           std::to_string(frame) + ".png");
         if (rt::png::write(file, w, h, px.data())) {
             std::printf("%s %dx%d\n", file.c_str(), w, h);
             ++written;
@@ -267,6 +269,13 @@ int shoot_window(const Args& a, harness::Game& game)
             ev.key.windowID = 0;
             SDL_PushEvent(&ev);
         }
+        rt::Audio& audio = game.engine().audio;
+        for (const auto& [at, name] : a.plays)
+            if (frame == at) audio.play(name, true);
+        for (const auto& [at, name] : a.stops)
+            if (frame == at) audio.stop(name);
+        for (const auto& [at, gain] : a.gains)
+            if (frame == at) audio.set_master(std::stod(gain));
     };
     int64_t ran = 0;
     hooks.frames_run = &ran;
@@ -301,11 +310,15 @@ int main(int argc, char** argv)
             a.font_dir = value();
         else if (k == "--window")
             a.window = true;
-        else if (k == "--press") {
+        else if (k == "--press" || k == "--play" || k == "--stop" || k == "--gain") {
             std::string v = value();
             size_t colon = v.find(':');
             if (colon == std::string::npos) return usage();
-            a.presses.emplace_back(std::stoi(v.substr(0, colon)), v.substr(colon + 1));
+            auto& list = k == "--press"  ? a.presses
+                         : k == "--play" ? a.plays
+                         : k == "--stop" ? a.stops
+                                         : a.gains;
+            list.emplace_back(std::stoi(v.substr(0, colon)), v.substr(colon + 1));
         } else if (k == "--check-fonts")
             a.check_fonts = true;
         else

@@ -34,11 +34,25 @@ public:
             child_ = start({xvfb, ":" + std::to_string(n), "-screen", "0", "1280x720x24", "-fbdir",
                             dir_.string(), "-nolisten", "tcp", "-wr"},
                            {}, dir_);
+            // The display is ours once its lock file names our server; another test may have
+            // taken the number a moment before.
+            std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            auto ours = [&] {
+                std::string text = slurp(lock);
+                return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+                       std::atoi(text.c_str()) == static_cast<int>(child_.pid);
+            };
             auto until = std::chrono::steady_clock::now() + 10s;
-            while (std::chrono::steady_clock::now() < until &&
-                   !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-                std::this_thread::sleep_for(20ms);
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) name_ = ":" + std::to_string(n);
+            int status = 0;
+            bool gone = false;
+            while (std::chrono::steady_clock::now() < until && !ours() && !gone)
+                if (!(gone = waitpid(child_.pid, &status, WNOHANG) != 0)) std::this_thread::sleep_for(20ms);
+            if (!gone && ours()) {
+                name_ = ":" + std::to_string(n);
+            } else {
+                if (!gone) kill(child_.pid, SIGTERM), finish(child_, 5s);
+                child_ = {};
+            }
         }
     }
     ~VirtualDisplay()
@@ -232,6 +246,84 @@ TEST(GameWindow, DeleteEndsTheProgram)
                     on_display(x, home), 120s);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("window: ran 5 frames"), std::string::npos) << r.out;
+    fs::remove_all(home);
+}
+
+// The sound device's output, as SDL's file driver writes it: 16-bit stereo samples.
+std::vector<int16_t> played(const VirtualDisplay& x, const fs::path& home,
+                            const std::vector<std::string>& extra)
+{
+    std::vector<std::string> argv = {
+        program("shot").string(), "--window", "--frames", "45", "--out", home.string()};
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    auto env = on_display(x, home);
+    fs::path raw = home / "sound.raw";
+    env["SDL_AUDIODRIVER"] = "disk";
+    env["SDL_DISKAUDIOFILE"] = raw.string();
+    Outcome r = run(argv, env, 120s);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::string bytes = slurp(raw);
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    fs::remove(raw);
+    return samples;
+}
+
+// Where the device's output is not silence, in stereo samples; empty when it is silent throughout.
+struct Heard {
+    size_t first = 0, last = 0;
+    int peak = 0;
+    bool any() const { return peak > 0; }
+};
+Heard heard(const std::vector<int16_t>& s)
+{
+    Heard h;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] != 0) {
+            if (!h.any()) h.first = i;
+            h.last = i;
+            h.peak = std::max(h.peak, std::abs(static_cast<int>(s[i])));
+        }
+    return h;
+}
+
+TEST(GameWindow, SoundPlaysWhileTheModelSaysAndAtItsGain)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("sound");
+    // A loop started in frame 2 and stopped in frame 15 of 45; the device opens before the art
+    // is made, so the file starts with however long that took.
+    constexpr double kSecond = 88200; // stereo samples
+    std::vector<int16_t> full = played(x, home, {"--play", "2:menu_theme", "--stop", "15:menu_theme"});
+    Heard loud = heard(full);
+    ASSERT_TRUE(loud.any()) << "the voice never reached the device";
+    double seconds = (loud.last - loud.first) / kSecond;
+    EXPECT_GT(seconds, 0.25); // 13 frames: 0.43 s
+    EXPECT_LT(seconds, 1.2);
+    EXPECT_GT((full.size() - loud.last) / kSecond, 0.3) << "still playing after the model stopped it";
+    // The master gain scales what the device plays.
+    Heard soft =
+        heard(played(x, home, {"--gain", "1:0.25", "--play", "2:menu_theme", "--stop", "15:menu_theme"}));
+    ASSERT_TRUE(soft.any());
+    EXPECT_NEAR(soft.peak, loud.peak / 4.0, loud.peak / 10.0);
+    EXPECT_FALSE(heard(played(x, home, {"--gain", "1:0", "--play", "2:menu_theme"})).any());
+    fs::remove_all(home);
+}
+
+TEST(GameWindow, NoSoundDeviceRunsSilent)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("silent");
+    auto env = on_display(x, home);
+    env["SDL_AUDIODRIVER"] = "no_such_device";
+    Outcome r = run({program("shot").string(), "--window", "--frames", "10", "--play", "2:menu_theme",
+                     "--out", home.string()},
+                    env, 120s);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("window: ran 10 frames"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("playing silent"), std::string::npos) << r.err;
     fs::remove_all(home);
 }
 
