@@ -119,4 +119,14 @@ Canvas shifted(const Canvas& c, int dx, int dy)
     return out;
 }
 
+std::vector<Canvas> sway(const Canvas& c, int n, int dx, int dy)
+{
+    return frames(n, [&](int f) {
+        // A triangle wave over the cycle: out to full reach at half way, then back.
+        const int half = std::max(n / 2, 1);
+        const int k = f <= half ? f : n - f;
+        return shifted(c, dx * k / half, dy * k / half);
+    });
+}
+
 } // namespace art

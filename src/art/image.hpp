@@ -43,7 +43,9 @@ inline int add(rt::Assets& assets, ImageDef&& def)
 
 // n frames made by one function of the frame number.
 std::vector<Canvas> frames(int n, const std::function<Canvas(int)>& make);
-// The canvas moved down by dy pixels (up when negative), same size.
+// The canvas moved by (dx, dy) pixels, same size.
 Canvas shifted(const Canvas& c, int dx, int dy);
+// n frames of the canvas swaying along (dx, dy) and back: 0, 1, ... amplitude ... 1 (a bob or a nudge).
+std::vector<Canvas> sway(const Canvas& c, int n, int dx, int dy);
 
 } // namespace art

@@ -288,15 +288,10 @@ void register_equip(rt::Assets& a)
         lines.rect(0, 16 + i * 32, 200, 2, with_alpha(pal::gold, 180))
             .rect(0, 18 + i * 32, 200, 1, with_alpha(pal::mauve, 200));
     add(a, ImageDef("equip_lines", lines).none());
-    add(a, ImageDef("arrow_ani", frames(4,
-                                        [](int f) {
-                                            Canvas c(16, 16);
-                                            int dx = f == 1 ? 1 : f == 2 ? 2 : f == 3 ? 1 : 0;
-                                            c.polygon({{2 + dx, 2}, {14 + dx, 8}, {2 + dx, 14}}, pal::gold);
-                                            c.outline(pal::ink);
-                                            return c;
-                                        }))
-               .none());
+    Canvas arrow(16, 16);
+    arrow.polygon({{1, 2}, {13, 8}, {1, 14}}, pal::gold);
+    arrow.outline(pal::ink);
+    add(a, ImageDef("arrow_ani", sway(arrow, 4, 2, 0)).none());
 }
 
 void register_levels(rt::Assets& a)

@@ -112,6 +112,16 @@ TEST(ArtImage, DeclaredShapesBecomeTheImagesMasks)
     EXPECT_EQ(fit.frames[1].size(), 16u);
 }
 
+TEST(ArtImage, SwayGoesOutAndComesBack)
+{
+    Canvas dot(8, 4);
+    dot.set(0, 0, art::pal::white);
+    auto f = art::sway(dot, 4, 2, 0);
+    ASSERT_EQ(f.size(), 4u);
+    const int xs[] = {0, 1, 2, 1};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f[i].get(xs[i], 0), art::pal::white) << i;
+}
+
 TEST(ArtLettering, KnownLettersDrawAndUnknownOnesShowABox)
 {
     EXPECT_EQ(art::lettering_width("ABC", 1), 17);
