@@ -155,12 +155,13 @@ TEST(Panels, OnlyAnArmedPanelIsRemovedOutsideTheRoom)
     rt::World& w = r.world();
     auto* never = static_cast<run::pannel*>(w.create("pannel", -300, 100));
     auto* armed = static_cast<run::pannel*>(w.create("pannel2", 500, 100));
+    int64_t armed_id = armed->id;
     r.run(1);
     EXPECT_EQ(armed->activate, 1) << "pannel2 follows the pannel rules";
     r.run(250);
     EXPECT_NE(w.find(never->id), nullptr);
     EXPECT_EQ(never->activate, 0);
-    EXPECT_EQ(w.find(armed->id), nullptr);
+    EXPECT_EQ(w.find(armed_id), nullptr);
 }
 
 TEST(Teleporter, FollowsTheFirstPieceSparklesEveryFifthFrameAndEndsTheRunWhenReached)
@@ -169,6 +170,7 @@ TEST(Teleporter, FollowsTheFirstPieceSparklesEveryFifthFrameAndEndsTheRunWhenRea
     rt::World& w = r.world();
     auto* piece = w.first<run::lvl_parent>();
     auto* t = static_cast<run::teleporter*>(w.create("teleporter", 0, 0));
+    int64_t id = t->id;
     r.run(1);
     EXPECT_DOUBLE_EQ(t->x, piece->x + 892);
     EXPECT_DOUBLE_EQ(t->y, piece->y + 224);
@@ -179,12 +181,13 @@ TEST(Teleporter, FollowsTheFirstPieceSparklesEveryFifthFrameAndEndsTheRunWhenRea
     rt::Instance* robot = w.create("giga", 0, 100);
     robot->gravity = 1;
     r.run(5);
-    EXPECT_NE(w.find(t->id), nullptr) << "not reached yet";
-    robot->x = t->x + 3 - 3; // equal after this frame's end-frame move: reached next frame
+    EXPECT_NE(w.find(id), nullptr) << "not reached yet";
+    robot->x = t->x - 1;
     r.run(1);
-    robot->x = t->x;
+    ASSERT_NE(w.find(id), nullptr) << "one pixel short";
+    robot->x = t->x; // equal counts as reached
     r.run(1);
-    EXPECT_EQ(w.find(t->id), nullptr);
+    EXPECT_EQ(w.find(id), nullptr);
     EXPECT_EQ(r.g().count("teleporter_effect"), 0);
     EXPECT_EQ(r.g().count("game_clear"), 1);
     EXPECT_EQ(r.g().count("character_teleport_effect"), 1);
@@ -241,13 +244,13 @@ TEST(LevelEndBackground, StandsByTheFirstPieceAndClearsThePanelsItCovers)
     rt::World& w = r.world();
     rt::Instance* first = r.g().first("lvl_a01");
     ASSERT_NE(first, nullptr);
-    rt::Instance* covered = w.create("pannel", first->x + 864, first->y + 144);
+    int64_t covered = w.create("pannel", first->x + 864, first->y + 144)->id;
     rt::Instance* clear = w.create("pannel2", first->x + 400, first->y + 144);
     rt::Instance* bg = w.create("lvl_x01_bg", 528, -32);
     r.run(1);
     EXPECT_DOUBLE_EQ(bg->x, first->x + 784);
     EXPECT_DOUBLE_EQ(bg->y, first->y + 80);
-    EXPECT_EQ(w.find(covered->id), nullptr);
+    EXPECT_EQ(w.find(covered), nullptr);
     EXPECT_NE(w.find(clear->id), nullptr);
 }
 
