@@ -714,19 +714,19 @@ void World::draw_all()
     d.begin_frame();
     struct Item {
         double depth;
-        uint64_t order;
         Instance* inst;
         const Particles::System* sys;
     };
     std::vector<Item> items;
+    items.reserve(instances_.size() + engine_.particles.systems().size());
+    // Particle systems draw before instances of the same depth, and instances go by creation
+    // order: gathered in that order, a stable sort by depth alone keeps both.
+    for (const auto& s : engine_.particles.systems()) items.push_back({s.depth, nullptr, &s});
     for (auto& i : instances_)
-        if (i->alive_ && i->visible) items.push_back({i->depth, i->order, i.get(), nullptr});
-    // Particle systems draw before instances of the same depth.
-    for (const auto& s : engine_.particles.systems()) items.push_back({s.depth, 0, nullptr, &s});
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.order < b.order;
-    });
+        if (i->alive_ && i->visible) items.push_back({i->depth, i.get(), nullptr});
+    auto further = [](const Item& a, const Item& b) { return a.depth > b.depth; };
+    if (!std::is_sorted(items.begin(), items.end(), further))
+        std::stable_sort(items.begin(), items.end(), further);
     d.set_overlay(false);
     for (const Item& it : items) {
         d.set_depth(it.depth);
