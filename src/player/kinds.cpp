@@ -1,5 +1,7 @@
 #include "app/subsystems.hpp"
 #include "player/character_spawn.hpp"
+#include "player/effects.hpp"
+#include "player/hud.hpp"
 #include "player/jump_button.hpp"
 #include "player/robot.hpp"
 #include "player/shoot_button.hpp"
@@ -45,6 +47,8 @@ void register_kinds(rt::World& w)
     w.add<myria>({.name = "myria", .image = "myria_stand", .depth = kRobotDepth});
     w.add<exa>({.name = "exa", .image = "exa_stand", .depth = kRobotDepth});
     w.add<yatto>({.name = "yatto", .image = "yatto_stand", .depth = kRobotDepth});
+    register_hud(w);
+    register_effects(w);
 }
 
 } // namespace player
