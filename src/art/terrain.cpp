@@ -1,3 +1,5 @@
+#include "art/optimize.hpp" // first: it sets how the rest is compiled
+
 #include "art/terrain.hpp"
 
 #include "art/canvas.hpp"
