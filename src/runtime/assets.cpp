@@ -1,6 +1,7 @@
 #include "runtime/assets.hpp"
 
 #include <algorithm>
+#include <bit>
 
 namespace rt {
 
@@ -25,20 +26,24 @@ Mask Mask::box(int w, int h, int left, int top, int right, int bottom)
 
 void Mask::finish()
 {
+    // Word at a time: big terrain masks are made at every start.
     left = w;
     top = h;
     right = 0;
     bottom = 0;
     long count = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (test(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-                ++count;
-            }
+    for (int y = 0; y < h; ++y) {
+        const uint64_t* row = &bits[static_cast<size_t>(y) * words];
+        for (int wi = 0; wi < words; ++wi) {
+            uint64_t v = row[wi];
+            if (!v) continue;
+            count += std::popcount(v);
+            left = std::min(left, wi * 64 + std::countr_zero(v));
+            right = std::max(right, wi * 64 + 64 - std::countl_zero(v));
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
     if (empty()) left = top = right = bottom = 0;
     is_box = !empty() && count == static_cast<long>(right - left) * (bottom - top);
 }
