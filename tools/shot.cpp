@@ -280,7 +280,8 @@ int shoot_window(const Args& a, harness::Game& game)
     int64_t ran = 0;
     hooks.frames_run = &ran;
     platform->run(game.engine(), hooks);
-    std::printf("window: ran %lld frames\n", static_cast<long long>(ran));
+    std::printf("window: ran %lld frames with the %s renderer\n", static_cast<long long>(ran),
+                platform->renderer_name().c_str());
     return written > 0 || !a.presses.empty() ? 0 : 1;
 }
 

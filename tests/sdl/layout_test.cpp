@@ -1,5 +1,6 @@
 // Where the logical screen sits in a window, and how texts break into lines.
 #include "runtime/sdl/layout.hpp"
+#include "runtime/sdl/touch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,38 @@ TEST(TextLines, HashBreaksAndWordsWrapAtTheWidth)
         {"ab cd#ef gh", 30, {"ab cd", "ef gh"}},
     };
     for (const Case& c : cases) EXPECT_EQ(rt::sdl::break_lines(c.text, c.wrap, width), c.lines) << c.text;
+}
+
+} // namespace
+
+namespace {
+
+TEST(TouchPoints, FingersKeepTheirPointUntilLifted)
+{
+    rt::sdl::FingerSlots s;
+    auto down = [&](int64_t f) {
+        int slot = s.slot(f, true);
+        s.set(slot, f, true);
+        return slot;
+    };
+    auto up = [&](int64_t f) {
+        int slot = s.slot(f, false);
+        s.set(slot, f, false);
+        return slot;
+    };
+    EXPECT_EQ(down(700), 0);
+    EXPECT_EQ(down(701), 1);
+    EXPECT_EQ(s.slot(701, false), 1) << "a moving finger keeps its point";
+    EXPECT_EQ(up(700), 0);
+    EXPECT_EQ(s.slot(700, false), -1) << "a lifted finger holds nothing";
+    EXPECT_EQ(down(702), 0) << "the first free point is taken again";
+    EXPECT_EQ(down(703), 2);
+    EXPECT_EQ(down(704), 3);
+    EXPECT_EQ(down(705), 4);
+    EXPECT_EQ(down(706), -1) << "a sixth finger is ignored";
+    EXPECT_EQ(s.slot(999, false), -1) << "a finger never seen going down";
+    EXPECT_EQ(up(701), 1);
+    EXPECT_EQ(down(706), 1);
 }
 
 } // namespace

@@ -251,20 +251,14 @@ void Platform::handle(Engine& engine, const SDL_Event& ev)
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        int slot = -1;
-        for (int i = 0; i < kTouchPoints; ++i)
-            if (finger_down_[i] && fingers_[i] == ev.tfinger.fingerId) slot = i;
-        if (slot < 0 && ev.type == SDL_FINGERDOWN)
-            for (int i = 0; i < kTouchPoints && slot < 0; ++i)
-                if (!finger_down_[i]) slot = i;
-        if (slot < 0) break; // a sixth finger, or one we never saw go down
+        int slot = fingers_.slot(ev.tfinger.fingerId, ev.type == SDL_FINGERDOWN);
+        if (slot < 0) break;
         int ww = 1, wh = 1;
         SDL_GetWindowSize(window_, &ww, &wh);
         double x, y;
         to_logical(ev.tfinger.x * ww, ev.tfinger.y * wh, x, y);
         bool down = ev.type != SDL_FINGERUP;
-        fingers_[slot] = ev.tfinger.fingerId;
-        finger_down_[slot] = down;
+        fingers_.set(slot, ev.tfinger.fingerId, down);
         in.touch(slot, down, x, y);
         break;
     }
@@ -307,6 +301,12 @@ std::vector<uint32_t> Platform::read_output(int& w, int& h) const
     std::vector<uint32_t> px(static_cast<size_t>(w) * h);
     SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
     return px;
+}
+
+std::string Platform::renderer_name() const
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(sdl_renderer_, &info) == 0 && info.name ? info.name : "";
 }
 
 int Platform::run(Engine& engine, const RunHooks& hooks)

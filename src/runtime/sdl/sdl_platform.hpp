@@ -3,10 +3,12 @@
 
 #include "runtime/engine.hpp"
 #include "runtime/sdl/layout.hpp"
+#include "runtime/sdl/touch.hpp"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -46,6 +48,7 @@ public:
     // The window's pixels as drawn this frame (0xAARRGGBB), for tools.
     std::vector<uint32_t> read_output(int& w, int& h) const;
     Renderer& renderer() { return *renderer_; }
+    std::string renderer_name() const; // SDL's name for the drawing back end in use
 
 private:
     Platform() = default;
@@ -60,8 +63,7 @@ private:
     std::unique_ptr<Mixer> mixer_;
     _SDL_GameController* pad_ = nullptr;
     int32_t pad_id_ = -1;
-    int64_t fingers_[kTouchPoints] = {};
-    bool finger_down_[kTouchPoints] = {};
+    FingerSlots fingers_;
     bool fullscreen_ = false;
     int windowed_w_ = 0, windowed_h_ = 0;
     bool quit_ = false;
