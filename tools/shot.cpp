@@ -7,7 +7,9 @@
 //   shot --scene pattern|fonts|robots|probe --out DIR                     fixed pictures of the drawing
 //   shot --window --room title_room --frames 20 --out DIR          the real window (needs a display);
 //        --press 5:F10 holds a key (SDL's name) for frame 5; --play 2:NAME loops a sound from
-//        frame 2, --stop 9:NAME stops it, --gain 1:0.5 sets the master gain
+//        frame 2, --stop 9:NAME stops it, --gain 1:0.5 sets the master gain; --pad 3:plug,
+//        --pad 5:a (SDL's button names, held two frames), --pad 9:unplug drive a virtual
+//        gamepad and --report-pad prints the buttons the game saw held each frame
 //   shot --check-fonts                                             characters a font cannot draw
 // Options: --scales 1,2   --name PREFIX   --font-dir DIR (look for the font files there instead)
 #include "harness/scenario.hpp"
@@ -39,6 +41,8 @@ struct Args {
     std::vector<int> frames, scales = {1, 2};
     std::vector<std::pair<int, std::string>> presses;             // window: keys pressed for one frame
     std::vector<std::pair<int, std::string>> plays, stops, gains; // window: sounds asked of the audio model
+    std::vector<std::pair<int, std::string>> pads; // window: a virtual gamepad plugged, pressed, pulled
+    bool report_pad = false;
     bool window = false, check_fonts = false;
 };
 
@@ -238,8 +242,45 @@ std::string picture_name(const Args& a, const std::string& what, int frame, int 
     return base + (frame > 0 ? "_f" + std::to_string(frame) : "") + "_x" + std::to_string(scale) + ".png";
 }
 
+// A gamepad made of nothing, so the controller road can be driven without one.
+class VirtualPad {
+public:
+    ~VirtualPad() { unplug(); }
+    void plug()
+    {
+        if (joystick_) return;
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.name = "shot virtual pad";
+        index_ = SDL_JoystickAttachVirtualEx(&desc);
+        if (index_ >= 0) joystick_ = SDL_JoystickOpen(index_);
+    }
+    void unplug()
+    {
+        if (!joystick_) return;
+        SDL_JoystickClose(joystick_);
+        SDL_JoystickDetachVirtual(index_);
+        joystick_ = nullptr;
+    }
+    void set(const std::string& button, bool down)
+    {
+        SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(button.c_str());
+        if (joystick_ && b != SDL_CONTROLLER_BUTTON_INVALID) SDL_JoystickSetVirtualButton(joystick_, b, down);
+    }
+
+private:
+    int index_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
 int shoot_window(const Args& a, harness::Game& game)
 {
+    VirtualPad pad;
     auto platform = rt::sdl::Platform::open("gigarun shot");
     if (!platform) return 1;
     if (!platform->prepare(game.engine())) return 1;
@@ -248,6 +289,14 @@ int shoot_window(const Args& a, harness::Game& game)
     rt::sdl::RunHooks hooks;
     hooks.max_frames = wanted.empty() ? 1 : *wanted.rbegin();
     hooks.after_frame = [&](int64_t frame) {
+        if (a.report_pad) {
+            static const char* names[] = {"face1",  "face2", "face3", "face4", "start",
+                                          "select", "up",    "down",  "left",  "right"};
+            std::printf("pad %lld:", static_cast<long long>(frame));
+            for (int b = 0; b < static_cast<int>(rt::PadButton::count); ++b)
+                if (game.engine().input.held(static_cast<rt::PadButton>(b))) std::printf(" %s", names[b]);
+            std::printf("\n");
+        }
         if (!wanted.count(static_cast<int>(frame)) && !wanted.empty()) return;
         int w = 0, h = 0;
         std::vector<uint32_t> px = platform->read_output(w, h);
@@ -268,6 +317,14 @@ int shoot_window(const Args& a, harness::Game& game)
             ev.key.keysym.scancode = SDL_GetScancodeFromName(key.c_str());
             ev.key.windowID = 0;
             SDL_PushEvent(&ev);
+        }
+        for (const auto& [at, what] : a.pads) {
+            if (frame == at && what == "plug")
+                pad.plug();
+            else if (frame == at && what == "unplug")
+                pad.unplug();
+            else if (frame == at || frame == at + 2)
+                pad.set(what, frame == at);
         }
         rt::Audio& audio = game.engine().audio;
         for (const auto& [at, name] : a.plays)
@@ -311,13 +368,16 @@ int main(int argc, char** argv)
             a.font_dir = value();
         else if (k == "--window")
             a.window = true;
-        else if (k == "--press" || k == "--play" || k == "--stop" || k == "--gain") {
+        else if (k == "--report-pad")
+            a.report_pad = true;
+        else if (k == "--press" || k == "--play" || k == "--stop" || k == "--gain" || k == "--pad") {
             std::string v = value();
             size_t colon = v.find(':');
             if (colon == std::string::npos) return usage();
             auto& list = k == "--press"  ? a.presses
                          : k == "--play" ? a.plays
                          : k == "--stop" ? a.stops
+                         : k == "--pad"  ? a.pads
                                          : a.gains;
             list.emplace_back(std::stoi(v.substr(0, colon)), v.substr(colon + 1));
         } else if (k == "--check-fonts")

@@ -311,6 +311,84 @@ TEST(GameWindow, SoundPlaysWhileTheModelSaysAndAtItsGain)
     fs::remove_all(home);
 }
 
+// The buttons the game saw held in each frame, as tools/shot reports them.
+std::map<int, std::string> pad_frames(const std::string& out)
+{
+    std::map<int, std::string> seen;
+    std::stringstream in(out);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("pad ", 0) == 0) {
+            size_t colon = line.find(':');
+            seen[std::stoi(line.substr(4, colon - 4))] = line.substr(colon + 1);
+        }
+    return seen;
+}
+
+TEST(GameWindow, GamepadButtonsReachTheGameAndSurviveReplugging)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("pad");
+    // Each button is held for two frames from the frame named.
+    Outcome r = run({program("shot").string(),
+                     "--window",
+                     "--frames",
+                     "24",
+                     "--report-pad",
+                     "--out",
+                     home.string(),
+                     "--pad",
+                     "3:plug",
+                     "--pad",
+                     "5:a",
+                     "--pad",
+                     "7:b",
+                     "--pad",
+                     "9:x",
+                     "--pad",
+                     "11:y",
+                     "--pad",
+                     "13:start",
+                     "--pad",
+                     "13:back",
+                     "--pad",
+                     "15:dpup",
+                     "--pad",
+                     "15:dpright",
+                     "--pad",
+                     "17:dpdown",
+                     "--pad",
+                     "17:dpleft",
+                     "--pad",
+                     "18:unplug",
+                     "--pad",
+                     "20:plug",
+                     "--pad",
+                     "22:a"},
+                    on_display(x, home), 120s);
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto seen = pad_frames(r.out);
+    struct Case {
+        int frame;
+        const char* held;
+    } cases[] = {
+        {4, ""},        // plugged, nothing pressed
+        {5, " face1"},  // bottom
+        {7, " face2"},  // right
+        {9, " face3"},  // left
+        {11, " face4"}, // top
+        {13, " start select"},
+        {15, " up right"},
+        {17, " down left"},
+        {18, ""},       // pulled out while held: let go
+        {21, ""},       // plugged in again
+        {22, " face1"}, // and heard
+    };
+    for (const Case& c : cases) EXPECT_EQ(seen[c.frame], c.held) << "frame " << c.frame << "\n" << r.out;
+    fs::remove_all(home);
+}
+
 TEST(GameWindow, NoSoundDeviceRunsSilent)
 {
     VirtualDisplay x;
