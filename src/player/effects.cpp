@@ -2,12 +2,17 @@
 
 #include "player/hud.hpp"
 #include "player/robot.hpp"
+#include "runtime/math.hpp"
 
 #include <string>
 
 namespace player {
 
 namespace {
+struct SplodDirection {
+    double degrees;
+};
+
 constexpr double kEffectDepth = -20;
 constexpr double kBeamHeight = 40;
 constexpr int kBeamStart = 100, kBeamStep = 20;
@@ -44,10 +49,194 @@ void character_spawn_effect::fields(rt::Fields& f)
     f.field("counter", counter);
 }
 
+// ---------------------------------------------------------------- followers
+
+bool follower::follow()
+{
+    giga* r = rt::world().first<giga>();
+    if (!r) {
+        destroy();
+        return false;
+    }
+    x = r->x + ox;
+    y = r->y + oy;
+    return true;
+}
+
+void follower::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("counter", counter);
+    f.field("ticks", ticks);
+}
+
+void j_boost_effect::on_create()
+{
+    ox = 0;
+    oy = 40;
+    image_speed = 0.5;
+    alpha = 0.7;
+    follow();
+}
+
+void j_boost_effect::on_end_step()
+{
+    // The first end-frame runs in the creation frame: drawn in three frames.
+    if (++ticks >= 4) {
+        destroy();
+        return;
+    }
+    follow();
+}
+
+void boost_effect::on_create()
+{
+    ox = 6;
+    oy = 46;
+    counter = 0;
+    ticks = 200; // alpha counter, drawn at a fiftieth: opaque for its first frames
+    xscale = yscale = 0;
+    follow();
+}
+
+void boost_effect::on_step()
+{
+    counter += 35;
+    xscale = counter / 200.0;
+    yscale = counter / 1000.0;
+    ticks -= 20;
+    alpha = ticks / 50.0;
+    if (ticks <= 0) destroy();
+}
+
+void boost_effect::on_end_step()
+{
+    follow();
+}
+
+void f_drift_effect::on_create()
+{
+    ox = 0;
+    oy = 40;
+    image_speed = 0.5;
+    alpha = 0.7;
+    follow();
+}
+
+void f_drift_effect::on_end_step()
+{
+    giga* r = rt::world().first<giga>();
+    // Gone once the robot falls fast or stops: the hold action makes a new one when needed.
+    if (!r || r->vspeed > 3 || rt::eq(r->vspeed, 0)) {
+        destroy();
+        return;
+    }
+    follow();
+}
+
+void drift_effect::on_create()
+{
+    ox = 0;
+    oy = 40;
+    counter = 100;
+    if (!follow()) return;
+    if (meeting(x, y, *kind)) destroy();
+}
+
+void drift_effect::on_step()
+{
+    ticks += 1;
+    oy = 40 + 2 * ticks;
+    if (!follow()) return;
+    counter -= 7;
+    alpha = counter / 100.0;
+    if (counter < 0 || meeting<lvl_parent>(x, y)) destroy();
+}
+
+void float_effect::on_create()
+{
+    ox = rt::rng().irandom(15);
+    oy = 40;
+    counter = 100;
+    shrink = 10 + rt::rng().irandom(9);
+    alpha = 1 - rt::rng().irandom(3) / 10.0;
+    follow();
+}
+
+void float_effect::on_step()
+{
+    ticks += 1;
+    oy = 40 + 8 * ticks;
+    if (!follow()) return;
+    counter -= shrink;
+    yscale = counter / 100.0;
+    if (counter < 0 || meeting<lvl_parent>(x, y)) destroy();
+}
+
+void jet_effect::on_create()
+{
+    if (rt::rng().irandom(2) != 0) {
+        destroy();
+        return;
+    }
+    grow = 50;
+    fade = 200;
+    xscale = yscale = 0;
+}
+
+void jet_effect::on_step()
+{
+    x -= 1;
+    y += 1;
+    grow += 7;
+    xscale = yscale = grow / 100.0;
+    fade -= 10;
+    alpha = fade / 100.0;
+    if (fade <= 0) destroy();
+}
+
+void crash::on_create()
+{
+    ox = -16;
+    oy = -4;
+    counter = 30;
+    follow();
+    rt::audio().play("hurt_sound");
+}
+
+void crash::on_end_step()
+{
+    if (!follow()) return;
+    counter -= 1;
+    alpha = counter % 2 == 1 ? 0.1 : 0.9;
+    if (counter <= 0) destroy();
+}
+
+void splod::on_create()
+{
+    const double dir = kind->data_as<SplodDirection>()->degrees;
+    set_motion(dir, 5);
+}
+
+// ---------------------------------------------------------------- registration
+
 void register_effects(rt::World& w)
 {
     w.add<character_spawn_effect>({.name = "character_spawn_effect", .depth = kEffectDepth});
     w.add<character_teleport_effect>({.name = "character_teleport_effect", .depth = kEffectDepth});
+    w.add<j_boost_effect>({.name = "j_boost_effect", .image = "j_boost_ani", .depth = kEffectDepth});
+    w.add<boost_effect>({.name = "boost_effect", .image = "boost_effect", .depth = kEffectDepth});
+    w.add<f_drift_effect>({.name = "f_drift_effect", .image = "f_drift_ani", .depth = kEffectDepth});
+    w.add<drift_effect>({.name = "drift_effect", .image = "drift_effect", .depth = kEffectDepth});
+    w.add<float_effect>({.name = "float_effect", .image = "float_effect", .depth = kEffectDepth});
+    w.add<jet_effect>({.name = "jet_effect", .image = "jet_effect", .depth = kEffectDepth});
+    w.add<crash>({.name = "crash", .image = "crash", .depth = kEffectDepth});
+    static const SplodDirection dirs[8] = {{90}, {45}, {0}, {315}, {270}, {225}, {180}, {135}};
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "d_splod" + std::to_string(i + 1);
+        w.add_data<splod>({.name = name, .image = name, .depth = kEffectDepth},
+                          std::shared_ptr<const void>(&dirs[i], [](const void*) {}));
+    }
 }
 
 } // namespace player

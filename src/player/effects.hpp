@@ -1,4 +1,5 @@
-// Decoration the robot and its controls make: the spawn and teleport beams.
+// Decoration the robot and its controls make: the spawn and teleport beams, the leg parts' puffs
+// and streaks, the hurt flash and the fragments of a destroyed robot. None of it changes play.
 #pragma once
 
 #include "player/links.hpp"
@@ -20,6 +21,67 @@ protected:
 struct character_teleport_effect : rt::Object<character_teleport_effect, character_spawn_effect> {
 protected:
     void ended() override {}
+};
+
+// Keeps to the robot at an offset; gone at once, undrawn, when there is no robot.
+struct follower : rt::Object<follower, rt::Instance> {
+    double ox = 0, oy = 0;
+    int counter = 0, ticks = 0;
+    void fields(rt::Fields& f) override;
+
+protected:
+    // Moves onto the robot; false (and removed) when it is gone.
+    bool follow();
+};
+
+// L.BOOST's exhaust flash, shown for three frames.
+struct j_boost_effect : rt::Object<j_boost_effect, follower> {
+    void on_create() override;
+    void on_end_step() override;
+};
+
+// L.BOOST's flat ring, widening under the feet.
+struct boost_effect : rt::Object<boost_effect, follower> {
+    void on_create() override;
+    void on_step() override;
+    void on_end_step() override;
+};
+
+// The glow under the feet while a leg part holds the robot up; one at a time.
+struct f_drift_effect : rt::Object<f_drift_effect, follower> {
+    void on_create() override;
+    void on_end_step() override;
+};
+
+// L.DRIFT's streaks, sinking below the robot; a new one where the last still is goes at once.
+struct drift_effect : rt::Object<drift_effect, follower> {
+    void on_create() override;
+    void on_step() override;
+};
+
+// L.FLOAT's bubbles, falling away from the feet.
+struct float_effect : rt::Object<float_effect, follower> {
+    int shrink = 10;
+    void on_create() override;
+    void on_step() override;
+};
+
+// L.JET's puffs: one in three stays and drifts down and back.
+struct jet_effect : rt::Object<jet_effect, rt::Instance> {
+    int grow = 50, fade = 200;
+    void on_create() override;
+    void on_step() override;
+};
+
+// The hurt flash over the robot for its 30 frames of invulnerability.
+struct crash : rt::Object<crash, follower> {
+    void on_create() override;
+    void on_end_step() override;
+};
+
+// One of the eight fragments of a destroyed robot, flying out in its own direction.
+struct splod : rt::Object<splod, rt::Instance> {
+    void on_create() override;
 };
 
 void register_effects(rt::World& w);

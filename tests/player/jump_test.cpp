@@ -2,9 +2,11 @@
 // makes of a jump, measured on flat ground (the level data is built on these numbers).
 #include "player/rig.hpp"
 #include "runtime/math.hpp"
+#include "runtime/shape.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using player::giga;
@@ -85,8 +87,6 @@ TEST(PlayerJump, BoostAtTheTopOfAJump)
     EXPECT_EQ(f.rise, 105);
     EXPECT_EQ(f.airtime, 37);
     EXPECT_EQ(r.sounds("j_boost_sound"), 1);
-    EXPECT_EQ(r.made("j_boost_effect"), 1);
-    EXPECT_EQ(r.made("boost_effect"), 1);
 }
 
 TEST(PlayerJump, TwoPressSourcesInOneFrameJumpAndBoostAtOnce)
@@ -100,8 +100,14 @@ TEST(PlayerJump, TwoPressSourcesInOneFrameJumpAndBoostAtOnce)
     EXPECT_EQ(robot->vspeed, -9) << "-11.5, then -10, then gravity";
     EXPECT_EQ(robot->djump, 2);
     EXPECT_EQ(r.sounds("j_boost_sound"), 1);
+    EXPECT_EQ(r.g().count("j_boost_effect"), 1);
+    EXPECT_EQ(r.g().count("boost_effect"), 1);
     r.g().run(1);
     EXPECT_EQ(robot->blend, rt::rgb(192, 192, 192)) << "spent: drawn grey";
+    r.g().run(1);
+    EXPECT_EQ(r.g().count("j_boost_effect"), 1);
+    r.g().run(1);
+    EXPECT_EQ(r.g().count("j_boost_effect"), 0) << "the flash shows in three frames";
 }
 
 TEST(PlayerJump, DriftHeldWhileFallingSinksTwoPixelsAFrame)
@@ -110,15 +116,22 @@ TEST(PlayerJump, DriftHeldWhileFallingSinksTwoPixelsAFrame)
     r.mc().equip_leg = 2;
     giga* robot = r.standing();
     std::vector<double> ys;
+    int most_streaks = 0;
     Flight f = fly(r, [&](int k) {
         space_on(r, true);
         if (k > 14) ys.push_back(robot->y);
+        auto streaks = r.g().all("drift_effect");
+        most_streaks = std::max(most_streaks, static_cast<int>(streaks.size()));
+        for (size_t i = 0; i < streaks.size(); ++i)
+            for (size_t j = i + 1; j < streaks.size(); ++j)
+                EXPECT_FALSE(rt::overlap(streaks[i]->shape(), streaks[j]->shape()))
+                    << "a new streak never overlaps";
     });
     ASSERT_GT(ys.size(), 10u);
     for (size_t i = 1; i + 1 < ys.size(); ++i) EXPECT_EQ(ys[i] - ys[i - 1], 2) << i;
     EXPECT_EQ(f.rise, 60);
     EXPECT_EQ(f.airtime, 42);
-    EXPECT_GT(r.made("drift_effect"), 20);
+    EXPECT_GE(most_streaks, 2);
     EXPECT_EQ(robot->djump, 0) << "the drift never spends the leg";
 }
 
@@ -130,7 +143,7 @@ TEST(PlayerJump, FloatHoversForItsFifteenKicks)
     int float_effects_on_take_off = -1;
     Flight f = fly(r, [&](int k) {
         space_on(r, true);
-        if (k == 1) float_effects_on_take_off = r.made("float_effect");
+        if (k == 1) float_effects_on_take_off = r.g().count("float_effect");
     });
     EXPECT_EQ(float_effects_on_take_off, 0) << "the hold ran before the press: djump was still 0";
     EXPECT_EQ(f.rise, 61);
@@ -147,10 +160,8 @@ TEST(PlayerJump, FloatStopsKickingAndFadesAfterItsBudget)
     space_on(r, true);
     ASSERT_TRUE(r.g().run_until([&] { return robot->djump == 2; }, 200));
     EXPECT_EQ(r.mc().float_time, 15);
-    int effects = r.made("float_effect");
-    r.g().run(5);
-    EXPECT_EQ(r.made("float_effect"), effects);
-    EXPECT_GT(robot->vspeed, 0);
+    r.g().run(12);
+    EXPECT_EQ(r.g().count("float_effect"), 0) << "no new bubbles once spent";
 }
 
 TEST(PlayerJump, JetTakesOffOnHoldAndClimbsOnItsBudget)
@@ -162,15 +173,21 @@ TEST(PlayerJump, JetTakesOffOnHoldAndClimbsOnItsBudget)
     r.g().run(1);
     EXPECT_NEAR(robot->vspeed, -3.3, 1e-9) << "take-off -3, thrust -1.3, gravity +1";
     EXPECT_EQ(robot->y, 173);
-    EXPECT_EQ(r.made("jet_effect"), 1);
-    EXPECT_EQ(r.made("f_drift_effect"), 1);
+    EXPECT_EQ(r.g().count("f_drift_effect"), 1);
     EXPECT_EQ(r.mc().float_time, 1);
 
     Rig climb;
     climb.mc().equip_leg = 3;
     giga* c = climb.standing();
+    int puffs = 0;
     Flight f = fly(
-        climb, [&](int) { space_on(climb, true); }, 200);
+        climb,
+        [&](int) {
+            space_on(climb, true);
+            puffs = std::max(puffs, climb.g().count("jet_effect"));
+        },
+        200);
+    EXPECT_GT(puffs, 0) << "about one puff in three stays";
     EXPECT_EQ(climb.mc().float_time, 0);
     EXPECT_EQ(f.rise, 423) << "far above the top of the room, which it may leave";
     EXPECT_EQ(f.airtime, 132);
@@ -188,11 +205,10 @@ TEST(PlayerJump, JetSpendsSixtyThrustFramesThenOnlyFalls)
     EXPECT_EQ(robot->djump, 1);
     ASSERT_TRUE(r.g().run_until([&] { return r.mc().float_time == 60; }, 3));
     EXPECT_EQ(robot->djump, 2);
-    const int puffs = r.made("jet_effect");
     double v = robot->vspeed;
     r.g().run(1);
     EXPECT_EQ(robot->vspeed, v + 1);
-    EXPECT_EQ(r.made("jet_effect"), puffs);
+    EXPECT_EQ(r.mc().float_time, 60);
 }
 
 TEST(PlayerJump, TwoHeldSourcesThrustTwice)

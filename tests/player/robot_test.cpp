@@ -276,7 +276,7 @@ TEST(PlayerDeath, NoLifeRemovesTheRobotWithItsShotsAndControls)
     EXPECT_EQ(r.w().count<player::shots_parent>(), 0);
     EXPECT_EQ(r.button(), nullptr);
     EXPECT_EQ(r.sounds("death_sound"), 1);
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.made("d_splod" + std::to_string(i)), 1);
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.g().count("d_splod" + std::to_string(i)), 1);
     EXPECT_EQ(r.made_or_live("death"), 1);
     r.g().run(5);
     EXPECT_EQ(r.sounds("death_sound"), 1) << "the destroy handler runs once";
