@@ -670,18 +670,20 @@ void World::run_collisions()
                     other_shapes[oi].resize(others[oi].size());
                     cached[oi] = true;
                 }
+                // Only a handler can remove the mover or change its kind: checked before the
+                // first test and after each handler.
+                if (!a->alive_ || a->kind != &k) break;
                 for (size_t bi = 0; bi < others[oi].size(); ++bi) {
                     Instance* b = others[oi][bi];
-                    if (!a->alive_ || a->kind != &k) break;
-                    if (b == a || !b->alive_ || b->order >= limit) continue;
-                    if (k.specific[b->kind->index] != static_cast<int>(ci)) continue;
                     if (stale) {
                         sa = a->shape();
                         stale = false;
                     }
                     const Shape& sb = other_shapes[oi][bi].of(*b, epoch);
-                    // Most pairs are far apart: their boxes alone say so.
+                    // Most pairs are far apart: their boxes alone say so, cheapest of the tests.
                     if (sb.x0 >= sa.x1 || sa.x0 >= sb.x1 || sb.y0 >= sa.y1 || sa.y0 >= sb.y1) continue;
+                    if (b == a || !b->alive_ || b->order >= limit) continue;
+                    if (k.specific[b->kind->index] != static_cast<int>(ci)) continue;
                     if (!overlap(sa, sb)) continue;
                     stale = true;
                     ++epoch;
@@ -689,18 +691,20 @@ void World::run_collisions()
                         a->x = a->xprevious;
                         a->y = a->yprevious;
                         c.run(*a, *b);
-                        if (!a->alive_ || !b->alive_) continue;
-                        double hx = a->x, hy = a->y;
-                        a->x += a->hspeed;
-                        a->y += a->vspeed;
-                        if (overlap(a->shape(), b->shape())) {
-                            a->x = hx;
-                            a->y = hy;
+                        if (a->alive_ && b->alive_) {
+                            double hx = a->x, hy = a->y;
+                            a->x += a->hspeed;
+                            a->y += a->vspeed;
+                            if (overlap(a->shape(), b->shape())) {
+                                a->x = hx;
+                                a->y = hy;
+                            }
+                            ++epoch;
                         }
-                        ++epoch;
                     } else {
                         c.run(*a, *b);
                     }
+                    if (!a->alive_ || a->kind != &k) break;
                 }
                 if (!a->alive_ || a->kind != &k) break;
             }
