@@ -9,7 +9,9 @@
 //        --press 5:F10 holds a key (SDL's name) for frame 5; --play 2:NAME loops a sound from
 //        frame 2, --stop 9:NAME stops it, --gain 1:0.5 sets the master gain; --pad 3:plug,
 //        --pad 5:a (SDL's button names, held two frames), --pad 9:unplug drive a virtual
-//        gamepad and --report-pad prints the buttons the game saw held each frame
+//        gamepad and --report-pad prints the buttons the game saw held each frame; --mouse
+//        4:X,Y[,down|up] and --finger 4:ID,X,Y,down|move|up send pointer events (window pixels)
+//        and --report-pointer prints where the game saw them
 //   shot --check-fonts                                             characters a font cannot draw
 // Options: --scales 1,2   --name PREFIX   --font-dir DIR (look for the font files there instead)
 #include "harness/scenario.hpp"
@@ -42,7 +44,8 @@ struct Args {
     std::vector<std::pair<int, std::string>> presses;             // window: keys pressed for one frame
     std::vector<std::pair<int, std::string>> plays, stops, gains; // window: sounds asked of the audio model
     std::vector<std::pair<int, std::string>> pads; // window: a virtual gamepad plugged, pressed, pulled
-    bool report_pad = false;
+    std::vector<std::pair<int, std::string>> mice, fingers; // window: pointer events in window pixels
+    bool report_pad = false, report_pointer = false;
     bool window = false, check_fonts = false;
 };
 
@@ -289,6 +292,15 @@ int shoot_window(const Args& a, harness::Game& game)
     rt::sdl::RunHooks hooks;
     hooks.max_frames = wanted.empty() ? 1 : *wanted.rbegin();
     hooks.after_frame = [&](int64_t frame) {
+        if (a.report_pointer) {
+            const rt::Input& in = game.engine().input;
+            std::printf("pointer %lld: mouse %g,%g%s", static_cast<long long>(frame), in.mouse_x(),
+                        in.mouse_y(), in.held(rt::MouseButton::left) ? " left" : "");
+            for (int t = 0; t < rt::kTouchPoints; ++t)
+                if (in.touch_held(t) && !(t == 0 && in.held(rt::MouseButton::left)))
+                    std::printf(" touch%d %g,%g", t, in.touch_x(t), in.touch_y(t));
+            std::printf("\n");
+        }
         if (a.report_pad) {
             static const char* names[] = {"face1",  "face2", "face3", "face4", "start",
                                           "select", "up",    "down",  "left",  "right"};
@@ -325,6 +337,42 @@ int shoot_window(const Args& a, harness::Game& game)
                 pad.unplug();
             else if (frame == at || frame == at + 2)
                 pad.set(what, frame == at);
+        }
+        // Pointer events as SDL would send them: "X,Y[,down|up]" for the mouse's left button,
+        // "ID,X,Y,down|move|up" for a finger, X and Y in window pixels.
+        for (const auto& [at, what] : a.mice) {
+            if (frame != at) continue;
+            std::vector<std::string> f;
+            std::stringstream in(what);
+            for (std::string item; std::getline(in, item, ',');) f.push_back(item);
+            if (f.size() < 2) continue;
+            SDL_Event ev{};
+            bool button = f.size() > 2;
+            ev.type = !button ? SDL_MOUSEMOTION : f[2] == "down" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            if (button) {
+                ev.button.button = SDL_BUTTON_LEFT;
+                ev.button.x = std::stoi(f[0]);
+                ev.button.y = std::stoi(f[1]);
+            } else {
+                ev.motion.x = std::stoi(f[0]);
+                ev.motion.y = std::stoi(f[1]);
+            }
+            SDL_PushEvent(&ev);
+        }
+        for (const auto& [at, what] : a.fingers) {
+            if (frame != at) continue;
+            std::vector<std::string> f;
+            std::stringstream in(what);
+            for (std::string item; std::getline(in, item, ',');) f.push_back(item);
+            if (f.size() < 4) continue;
+            int w = 1, h = 1;
+            SDL_GetWindowSize(platform->window(), &w, &h);
+            SDL_Event ev{};
+            ev.type = f[3] == "down" ? SDL_FINGERDOWN : f[3] == "up" ? SDL_FINGERUP : SDL_FINGERMOTION;
+            ev.tfinger.fingerId = std::stoll(f[0]);
+            ev.tfinger.x = std::stof(f[1]) / static_cast<float>(w);
+            ev.tfinger.y = std::stof(f[2]) / static_cast<float>(h);
+            SDL_PushEvent(&ev);
         }
         rt::Audio& audio = game.engine().audio;
         for (const auto& [at, name] : a.plays)
@@ -370,15 +418,20 @@ int main(int argc, char** argv)
             a.window = true;
         else if (k == "--report-pad")
             a.report_pad = true;
-        else if (k == "--press" || k == "--play" || k == "--stop" || k == "--gain" || k == "--pad") {
+        else if (k == "--report-pointer")
+            a.report_pointer = true;
+        else if (k == "--press" || k == "--play" || k == "--stop" || k == "--gain" || k == "--pad" ||
+                 k == "--mouse" || k == "--finger") {
             std::string v = value();
             size_t colon = v.find(':');
             if (colon == std::string::npos) return usage();
-            auto& list = k == "--press"  ? a.presses
-                         : k == "--play" ? a.plays
-                         : k == "--stop" ? a.stops
-                         : k == "--pad"  ? a.pads
-                                         : a.gains;
+            auto& list = k == "--press"    ? a.presses
+                         : k == "--play"   ? a.plays
+                         : k == "--stop"   ? a.stops
+                         : k == "--pad"    ? a.pads
+                         : k == "--mouse"  ? a.mice
+                         : k == "--finger" ? a.fingers
+                                           : a.gains;
             list.emplace_back(std::stoi(v.substr(0, colon)), v.substr(colon + 1));
         } else if (k == "--check-fonts")
             a.check_fonts = true;

@@ -389,6 +389,60 @@ TEST(GameWindow, GamepadButtonsReachTheGameAndSurviveReplugging)
     fs::remove_all(home);
 }
 
+TEST(GameWindow, MouseAndFingersLandInScreenCoordinates)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("pointer");
+    // Full screen on 1280 x 720: the screen at x2 from (112, 64), black bars around it.
+    Outcome r = run({program("shot").string(),
+                     "--window",
+                     "--frames",
+                     "13",
+                     "--report-pointer",
+                     "--out",
+                     home.string(),
+                     "--press",
+                     "2:F10",
+                     "--mouse",
+                     "6:312,164",
+                     "--mouse",
+                     "7:314,166,down",
+                     "--mouse",
+                     "8:314,166,up",
+                     "--finger",
+                     "9:5,112,64,down",
+                     "--finger",
+                     "10:6,1167,655,down",
+                     "--finger",
+                     "11:5,114,66,move",
+                     "--finger",
+                     "12:5,0,0,up",
+                     "--mouse",
+                     "13:20,20"},
+                    on_display(x, home), 120s);
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::map<int, std::string> seen;
+    std::stringstream in(r.out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("pointer ", 0) == 0) seen[std::stoi(line.substr(8))] = line.substr(line.find(':') + 2);
+    struct Case {
+        int frame;
+        const char* want;
+    } cases[] = {
+        {6, "mouse 100,50"},
+        {7, "mouse 101,51 left"},
+        {8, "mouse 101,51"},
+        {9, "mouse 101,51 touch0 0,0"},
+        {10, "mouse 101,51 touch0 0,0 touch1 527.5,295.5"}, // a second finger takes the next point
+        {11, "mouse 101,51 touch0 1,1 touch1 527.5,295.5"},
+        {12, "mouse 101,51 touch1 527.5,295.5"},
+        {13, "mouse -46,-22 touch1 527.5,295.5"}, // over the black bar: outside the screen
+    };
+    for (const Case& c : cases) EXPECT_EQ(seen[c.frame], c.want) << "frame " << c.frame << "\n" << r.out;
+    fs::remove_all(home);
+}
+
 TEST(GameWindow, NoSoundDeviceRunsSilent)
 {
     VirtualDisplay x;

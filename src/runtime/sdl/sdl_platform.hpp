@@ -48,6 +48,7 @@ public:
     // The window's pixels as drawn this frame (0xAARRGGBB), for tools.
     std::vector<uint32_t> read_output(int& w, int& h) const;
     Renderer& renderer() { return *renderer_; }
+    SDL_Window* window() const { return window_; }
     std::string renderer_name() const; // SDL's name for the drawing back end in use
 
 private:
