@@ -8,6 +8,7 @@
 #include "runtime/engine.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -194,6 +195,15 @@ int main(int argc, char** argv)
         "snapshot: save %.1f us; save + restore + the step that applies it %.1f us (a plain step %.1f us, "
         "so save + restore about %.1f us); target 500 us\n",
         save * 1e6, round * 1e6, step_only * 1e6, (round - step_only) * 1e6);
-    std::printf("instances at the end: %zu\n", e.world.all().size());
+    // A digest of where everything ended up, so that a faster runtime can be shown to play the
+    // room exactly as before.
+    uint64_t digest = 1469598103934665603ull;
+    auto mix = [&](uint64_t v) { digest = (digest ^ v) * 1099511628211ull; };
+    for (const rt::Instance* i : e.world.all()) {
+        mix(static_cast<uint64_t>(i->id));
+        for (double v : {i->x, i->y, i->hspeed, i->vspeed, i->frame}) mix(std::bit_cast<uint64_t>(v));
+    }
+    std::printf("instances at the end: %zu, state digest %016llx\n", e.world.all().size(),
+                static_cast<unsigned long long>(digest));
     return 0;
 }
