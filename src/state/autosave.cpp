@@ -47,14 +47,17 @@ void autosave::on_step()
     master_controller& m = mc();
     rt::Instance* robot = first_of("giga");
     ++ani;
-    // A removal leaves the rest of this frame's steps to run.
-    if (robot && robot->y > kFallenY) destroy();
-    if (any_of("death")) destroy();
+    // Leaving takes effect at the end of this handler: the later steps still run, and a run saved
+    // in this frame still holds the checkpoint, so a continue bought on it puts the robot back.
+    const bool leaving = (robot && robot->y > kFallenY) || any_of("death");
     if (ani == kSaveFrame) {
         save_account();
         rt::world().save_snapshot(kCheckpointSnapshot);
     }
-    if (ani != kCheckFrame) return;
+    if (ani != kCheckFrame) {
+        if (leaving) destroy();
+        return;
+    }
 
     // Read back: after a paid continue the file holds what the continue screen left.
     rt::IniStore& ini = rt::ini();

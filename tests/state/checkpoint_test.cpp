@@ -48,6 +48,28 @@ TEST(Checkpoint, WritesTheAccountAndSavesTheRunInItsTwentiethFrame)
     EXPECT_EQ(notices, 2 * 20); // shadow and text, in every frame it was drawn
 }
 
+TEST(Checkpoint, NoticeIsAGreyShadowUnderWhiteInTheTopLeftCorner)
+{
+    RunRoom r;
+    r.make("autosave");
+    r.g().run(1);
+    std::vector<rt::DrawnText> notice;
+    for (const auto& t : r.g().last_texts())
+        if (t.text == "autosaving...") notice.push_back(t);
+    ASSERT_EQ(notice.size(), 2u);
+    const int font0 = r.g().engine().assets.font_id("font 0");
+    EXPECT_EQ(notice[0].x, 8);
+    EXPECT_EQ(notice[0].y, 8);
+    EXPECT_EQ(notice[0].color, rt::rgb(128, 128, 128));
+    EXPECT_EQ(notice[1].x, 7);
+    EXPECT_EQ(notice[1].y, 7);
+    EXPECT_EQ(notice[1].color, rt::kWhite);
+    for (const auto& t : notice) {
+        EXPECT_EQ(t.font, font0);
+        EXPECT_FALSE(t.overlay);
+    }
+}
+
 TEST(Checkpoint, NeverWritesWhileTheRobotIsLost)
 {
     RunRoom r;
@@ -80,6 +102,30 @@ TEST(Checkpoint, RobotFallingAwayKeepsThePreviousCheckpoint)
     r.g().run(1);
     ASSERT_NE(r.bot(), nullptr);
     EXPECT_EQ(r.bot()->y, 150);
+}
+
+// The robot drops below the line in the very frame the run is saved: the checkpoint leaves, but
+// only after saving itself with the run, so a continue bought later still rescues the robot.
+TEST(Checkpoint, RunSavedAsTheRobotFallsIsStillRescuedByAContinue)
+{
+    RunRoom r;
+    auto* bot = static_cast<run_fixture::robot*>(r.make("giga", 300, 150));
+    bot->hp = 30;
+    r.mc().account_mon = 15;
+    r.make("autosave");
+    r.g().run(19);
+    bot->y = 240;
+    r.g().run(1);
+    EXPECT_EQ(r.g().count("autosave"), 0);
+    ASSERT_TRUE(r.w().has_snapshot(state::kCheckpointSnapshot));
+    EXPECT_EQ(r.g().saved("account", "mon"), 15);
+
+    continue_after_death(r);
+    r.g().run(1);
+    EXPECT_EQ(r.g().count("autosave"), 0);
+    EXPECT_EQ(r.bot()->x, 152);
+    EXPECT_EQ(r.bot()->y, 168);
+    EXPECT_EQ(r.bot()->hp, 42);
 }
 
 TEST(Checkpoint, PaidContinuesMoveAndHealTheRobotEachTime)
@@ -163,13 +209,13 @@ TEST(Pause, PauseAndContinueRestoreTheRunExactly)
     r.g().run(1);
     EXPECT_EQ(r.g().room(), "pause_room");
     EXPECT_EQ(r.plays("pause_sound"), 1);
-    EXPECT_NEAR(r.audio().group_target(state::kRunMusicGroup), 0.2, 1e-12);
+    EXPECT_NEAR(r.audio().group_gain(state::kRunMusicGroup), 0.2, 1e-12); // at once
     r.g().run(30);
     EXPECT_TRUE(r.audio().playing(state::kLevelTheme)); // plays on, softly
 
     r.make("trans_unpause");
     EXPECT_EQ(r.frames_until_room("the_game", 10), 6);
-    EXPECT_NEAR(r.audio().group_target(state::kRunMusicGroup), 0.6, 1e-12);
+    EXPECT_NEAR(r.audio().group_gain(state::kRunMusicGroup), 0.6, 1e-12);
     std::vector<rt::Instance*> after;
     for (rt::Instance* i : r.w().all())
         if (!i->persistent) after.push_back(i);

@@ -3,6 +3,7 @@
 
 #include "runtime/ini.hpp"
 #include "state/master_controller.hpp"
+#include "state/run_flow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,9 @@ TEST(MasterController, StoredContinuesIsIgnoredAtStart)
     auto& m = state_of(g);
     EXPECT_EQ(m.account_mon, 40);
     EXPECT_EQ(m.account_continues, 1);
-    EXPECT_EQ(15 * m.account_continues, 15); // what the first continue costs
+    ASSERT_TRUE(state::buy_continue()); // the first continue costs 15
+    EXPECT_EQ(m.account_mon, 25);
+    EXPECT_EQ(m.account_continues, 2);
 }
 
 TEST(MasterController, RestartAfterWritesFindsEveryValue)
@@ -147,6 +150,37 @@ TEST(MasterController, StoredValuesThatAreNotNumbersReadAsDefaults)
     EXPECT_EQ(m.equip_gls, 1);
     EXPECT_EQ(m.equip_tl2, 1);
     EXPECT_EQ(m.equip_gb1, 1);
+}
+
+// Effects loaded, the menu music at once, the run music eased in, the effects at once, master full.
+TEST(MasterController, StartUpSetsTheStoredGainsInOrder)
+{
+    SaveDir dir;
+    dir.write("[options]\nmusic = 0.4\nsound = 0.6\n");
+    harness::Game g(options(dir));
+    using T = rt::AudioEvent::Type;
+    struct Expected {
+        T type;
+        int group;
+        double value, ms;
+    };
+    const Expected expected[] = {
+        {T::load_group, 1, 0, 0},   {T::group_gain, 0, 0.4, 0}, {T::group_gain, 2, 0.4, 500},
+        {T::group_gain, 1, 0.6, 0}, {T::master_gain, -1, 1, 0},
+    };
+    std::vector<rt::AudioEvent> seen;
+    for (const auto& e : g.engine().audio.log())
+        if (e.type == T::load_group || e.type == T::group_gain || e.type == T::master_gain) seen.push_back(e);
+    ASSERT_GE(seen.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE("event " + std::to_string(i));
+        EXPECT_EQ(seen[i].type, expected[i].type);
+        EXPECT_EQ(seen[i].group, expected[i].group);
+        if (expected[i].type != T::load_group) {
+            EXPECT_EQ(seen[i].value, expected[i].value);
+        }
+        EXPECT_EQ(seen[i].ms, expected[i].ms);
+    }
 }
 
 TEST(MasterController, StoredVolumesOutsideTheScaleStayButNeverReachTheMixerSo)

@@ -3,21 +3,10 @@
 
 #include <gtest/gtest.h>
 
+using run_fixture::cover_alpha;
 using run_fixture::RunRoom;
 
 namespace {
-
-// The alpha a cover of this colour was drawn with in the last frame, or -1 when none was drawn.
-double cover_alpha(RunRoom& r, rt::Color color)
-{
-    const int cover = r.g().engine().assets.image_id("cover16");
-    double alpha = -1;
-    for (const auto& c : r.g().engine().draw.world())
-        if (c.type == rt::DrawCmd::Type::image && c.image == cover && c.xscale == 33 && c.yscale == 20 &&
-            c.blend == color)
-            alpha = c.alpha;
-    return alpha;
-}
 
 void place_leftovers(RunRoom& r)
 {

@@ -122,4 +122,17 @@ private:
     harness::Game g_;
 };
 
+// The alpha a full-screen cover of this colour was drawn with in the last frame, or -1 when none
+// was drawn.
+inline double cover_alpha(RunRoom& r, rt::Color color)
+{
+    const int cover = r.g().engine().assets.image_id("cover16");
+    double alpha = -1;
+    for (const auto& c : r.g().engine().draw.world())
+        if (c.type == rt::DrawCmd::Type::image && c.image == cover && c.xscale == 33 && c.yscale == 20 &&
+            c.blend == color)
+            alpha = c.alpha;
+    return alpha;
+}
+
 } // namespace run_fixture

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+using run_fixture::cover_alpha;
 using run_fixture::RunRoom;
 
 TEST(Transitions, EachLandsInItsRoomInItsFrameAtNormalSpeed)
@@ -12,7 +13,8 @@ TEST(Transitions, EachLandsInItsRoomInItsFrameAtNormalSpeed)
         const char* from;
         const char* to;
         int frames;
-        int fps_after; // created while a death has slowed the game to 10
+        int fps_after;             // created while a death has slowed the game to 10
+        double first_alpha = 0.15; // of the black cover, after the first frame
     };
     const Case cases[] = {
         {"trans_play", "pause_room", "play", 8, 30},
@@ -28,7 +30,7 @@ TEST(Transitions, EachLandsInItsRoomInItsFrameAtNormalSpeed)
         {"trans_back", "shop_room", "options_room", 8, 30},
         {"trans_title", "the_game", "title_room", 8, 30},
         {"trans_clear", "the_game", "clear_room", 8, 10},
-        {"trans_continuescreen", "the_game", "continue_room", 55, 30},
+        {"trans_continuescreen", "the_game", "continue_room", 55, 30, 0.02},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " from " + c.from);
@@ -39,6 +41,7 @@ TEST(Transitions, EachLandsInItsRoomInItsFrameAtNormalSpeed)
         r.make(c.kind);
         EXPECT_EQ(r.w().fps(), c.fps_after);
         r.g().run(1);
+        EXPECT_NEAR(cover_alpha(r, rt::kBlack), c.first_alpha, 1e-12);
         r.make(c.kind); // pressed twice: the same room, nothing more
         EXPECT_EQ(r.frames_until_room(c.to, 80), c.frames - 1);
         r.g().run(3);
@@ -75,6 +78,8 @@ TEST(Transitions, FadeInsStartOpaqueAndVanish)
         double ani = 0;
         ASSERT_TRUE(state::read_number(*fade, "ani", ani));
         EXPECT_EQ(ani, 100) << kind;
+        r.g().run(1);
+        EXPECT_NEAR(cover_alpha(r, rt::kBlack), frames == 7 ? 0.85 : 0.99, 1e-12) << kind;
         EXPECT_TRUE(r.g().run_until([&] { return r.g().count(kind) == 0; }, 200)) << kind;
         EXPECT_EQ(r.w().frame() - 1, frames) << kind;
         EXPECT_EQ(r.g().room(), "the_game");
@@ -92,6 +97,8 @@ TEST(Transitions, ContinueAfterDeathRunsTheRestoreWithAWhiteFadeInSixFrames)
     r.w().set_fps(10);
     r.make("trans_loadgame");
     EXPECT_EQ(r.w().fps(), 30);
-    EXPECT_EQ(r.frames_until_room("the_game", 10), 6);
+    r.g().run(1);
+    EXPECT_NEAR(cover_alpha(r, rt::kWhite), 0.2, 1e-12);
+    EXPECT_EQ(r.frames_until_room("the_game", 10), 5);
     EXPECT_NE(r.w().first<run_fixture::robot>(), nullptr);
 }
