@@ -136,12 +136,12 @@ void lvl_marker::on_step()
     };
     if (d->counting == Counting::on_start) {
         if (spot_free() && start_slot(countdown)) ++countdown;
-    } else {
+    } else if (spot_free()) {
+        // ENDLESS goes back to the start of its lap only in a free frame, so the count rests at 80
+        // while the last slot's piece covers the spot.
         if (countdown == d->loop_from) countdown = d->loop_to;
-        if (spot_free()) {
-            start_slot(countdown);
-            ++countdown;
-        }
+        start_slot(countdown);
+        ++countdown;
     }
     if (d->end_count >= 0 && countdown == d->end_count && piece_count() == 1) {
         create_if_known("lvl_x01", x, y);

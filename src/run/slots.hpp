@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace run {
@@ -31,6 +32,8 @@ const std::vector<SlotTable>& slot_tables();
 // Until the arenas and lift pieces exist, their slots set out this plain piece instead, so a run
 // goes on past them.
 inline constexpr const char* kStandInPiece = "lvl_b11";
+// The slot of the final arena; its stand-in also sets out the level end's teleporter.
+inline constexpr std::string_view kFinalSlot = "oc_boss_final";
 
 // Called as each slot object starts, after its draw and before it creates its piece (for tests and
 // tools that follow a run).

@@ -1,5 +1,6 @@
 // The piece template and the opening piece in the run room, and the props that travel with them.
 #include "pieces/opening_piece.hpp"
+#include "pieces/piece_tables.hpp"
 #include "pieces/regular_piece.hpp"
 #include "run/props.hpp"
 #include "run/run_world.hpp"
@@ -196,12 +197,47 @@ TEST(Teleporter, FollowsTheFirstPieceSparklesEveryFifthFrameAndEndsTheRunWhenRea
     EXPECT_DOUBLE_EQ(robot->hspeed, 3);
 }
 
+std::vector<std::string> regular(std::initializer_list<int> numbers)
+{
+    std::vector<std::string> out;
+    for (int n : numbers) out.push_back((n < 10 ? "lvl_b0" : "lvl_b") + std::to_string(n));
+    return out;
+}
+
+// Each slot object's pieces by draw value, as the design lists them (not in piece-number order).
+const std::map<std::string, std::vector<std::string>> kPools = {
+    {"oc_spawn_01", regular({2, 7, 51, 52, 54, 55, 56, 57})},
+    {"oc_spawn_02", regular({53, 58, 59, 60, 61, 62, 63, 64})},
+    {"oc_spawn_03", regular({5, 11, 23, 41, 43, 65, 66, 67})},
+    {"oc_spawn_04", regular({4, 8, 12, 13, 15, 16, 31, 46, 48})},
+    {"oc_spawn_05", regular({1, 3, 6, 22, 25, 33, 35, 37, 39})},
+    {"oc_spawn_06", regular({44, 68, 69, 70, 72, 73, 74, 75})},
+    {"oc_spawn_07", regular({10, 28, 30, 32, 45, 50, 76, 78})},
+    {"oc_spawn_08", regular({9, 24, 27, 36, 38, 40, 47, 49, 29})},
+    {"oc_spawn_09", regular({14, 19, 20, 77, 79, 80, 81, 82})},
+    {"oc_spawn_10", regular({17, 18, 21, 26, 42, 34, 71})},
+    {"oc_trans_01", {"lvl_y01", "lvl_y02"}},
+    {"oc_boss_01", {"lvl_z_jorogumo", "lvl_z_kirin"}},
+    {"oc_boss_02", {"lvl_z_tanuki", "lvl_z_kappa"}},
+    {"oc_boss_03", {"lvl_z_mokumokuren", "lvl_z_oni_tank"}},
+    {"oc_boss_04", {"lvl_z_yamajiji", "lvl_z_menreiki"}},
+    {"oc_boss_05", {"lvl_z_wanyudo"}},
+    {"oc_boss_all",
+     {"lvl_z_jorogumo", "lvl_z_kirin", "lvl_z_tanuki", "lvl_z_mokumokuren", "lvl_z_oni_tank", "lvl_z_kappa",
+      "lvl_z_yamajiji", "lvl_z_menreiki", "lvl_z_wanyudo"}},
+    {"oc_boss_final", {"lvl_z_chirizuka"}},
+};
+
 TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
 {
     RunWorld r(Options{});
     rt::World& w = r.world();
     std::map<std::string, std::set<int>> values;
+    ASSERT_EQ(run::slot_tables().size(), kPools.size());
     for (const run::SlotTable& t : run::slot_tables()) {
+        ASSERT_TRUE(kPools.count(t.kind)) << t.kind;
+        const std::vector<std::string>& pool = kPools.at(t.kind);
+        ASSERT_EQ(t.pool.entries.size(), pool.size()) << t.kind;
         for (int n = 0; n < 120; ++n) {
             int lvl = -1;
             run::set_slot_observer([&](const run::slot_spawner& s) { lvl = s.lvl; });
@@ -212,9 +248,9 @@ TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
                 if (i->is<run::lvl_parent>()) pieces.push_back(i);
             ASSERT_EQ(pieces.size(), 1u) << t.kind;
             ASSERT_GE(lvl, 0);
-            ASSERT_LT(lvl, static_cast<int>(t.pool.entries.size()));
+            ASSERT_LT(lvl, static_cast<int>(pool.size()));
             values[t.kind].insert(lvl);
-            const std::string& want = t.pool.entries[static_cast<size_t>(lvl)];
+            const std::string& want = pool[static_cast<size_t>(lvl)];
             std::string expect = w.kind(want) ? want : run::kStandInPiece;
             EXPECT_EQ(pieces[0]->kind->name(), expect) << t.kind << " value " << lvl;
             EXPECT_DOUBLE_EQ(pieces[0]->x, 525);
@@ -222,16 +258,17 @@ TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
             EXPECT_EQ(r.g().count(t.kind), 0) << "gone at once";
             for (rt::Instance* i : made_after(w, last)) w.destroy(*i);
         }
-        EXPECT_EQ(values[t.kind].size(), t.pool.entries.size()) << t.kind << ": every value drawn";
+        EXPECT_EQ(values[t.kind].size(), pool.size()) << t.kind << ": every value drawn";
     }
     run::set_slot_observer({});
-    // Every regular piece is in exactly one of the ten regular pools.
-    std::map<std::string, int> pools_of;
-    for (const run::SlotTable& t : run::slot_tables())
-        if (t.kind.starts_with("oc_spawn_"))
-            for (const std::string& p : t.pool.entries) ++pools_of[p];
+    // Every regular piece is in exactly one of the ten regular pools: the one its member table names.
+    std::map<std::string, std::vector<std::string>> pools_of;
+    for (const auto& [slot, pool] : kPools)
+        if (slot.starts_with("oc_spawn_"))
+            for (const std::string& p : pool) pools_of[p].push_back(slot.substr(9));
     EXPECT_EQ(pools_of.size(), 82u);
-    for (const auto& [p, n] : pools_of) EXPECT_EQ(n, 1) << p;
+    for (const auto& row : piece_tables::rows())
+        EXPECT_EQ(pools_of[row.piece], std::vector<std::string>{row.pool}) << row.piece;
 }
 
 } // namespace

@@ -58,12 +58,14 @@ bool run_until_starts(RunWorld& r, size_t n, int max_frames)
     return r.g().run_until([&] { return r.starts.size() >= n; }, max_frames);
 }
 
-// Pieces are 960 px wide and scroll 3 px a frame, so once the run is under way every slot
-// follows the one before after the same number of frames: no frame is lost between slots.
-void expect_even_spacing(const std::vector<run_world::SlotStart>& s)
+// Frame by frame: the opening piece (x 150, 960 px) clears the spot at (528, -32) in frame 195,
+// and each piece after it, created at x 525, clears it 319 frames later (525 - 319 * 3 = -432), so
+// no frame is lost between slots. Lifts and arenas are plain pieces of the same width until they
+// exist.
+void expect_slot_frames(const std::vector<run_world::SlotStart>& s)
 {
-    for (size_t i = 2; i < s.size(); ++i)
-        EXPECT_EQ(s[i].frame - s[i - 1].frame, s[1].frame - s[0].frame) << "slot start " << i;
+    for (size_t i = 0; i < s.size(); ++i)
+        EXPECT_EQ(s[i].frame, 195 + 319 * static_cast<int64_t>(i)) << "slot start " << i;
 }
 
 TEST(RunDirector, EasyStartsSlotsOneToTwentyNineThenTheLevelEndOnce)
@@ -74,7 +76,7 @@ TEST(RunDirector, EasyStartsSlotsOneToTwentyNineThenTheLevelEndOnce)
         EXPECT_EQ(r.starts[i].kind, kEasy[i + 1]) << "slot " << i + 1;
         EXPECT_EQ(r.starts[i].countdown, static_cast<int>(i) + 1);
     }
-    expect_even_spacing(r.starts);
+    expect_slot_frames(r.starts);
     ASSERT_TRUE(r.g().run_until([&] { return r.g().count("teleporter") > 0; }, 1000));
     auto* d = r.world().first<run::lvl_marker>();
     ASSERT_NE(d, nullptr);
@@ -107,7 +109,7 @@ TEST(RunDirector, MediumEndsOnlyWhileTheCountIsFifty)
     ASSERT_TRUE(ended);
     ASSERT_EQ(r.starts.size(), 50u);
     for (size_t i = 0; i < 50; ++i) EXPECT_EQ(r.starts[i].kind, kMedium[i]) << "slot " << i;
-    expect_even_spacing(r.starts);
+    expect_slot_frames(r.starts);
     EXPECT_EQ(count_at_end, 50) << "the frame before the end props, the count was 50";
     EXPECT_EQ(d->countdown, 51);
     EXPECT_EQ(r.g().count("lvl_x01_bg"), 1);
@@ -123,22 +125,43 @@ TEST(RunDirector, MediumEndsOnlyWhileTheCountIsFifty)
     EXPECT_EQ(r.starts.size(), 50u);
 }
 
-TEST(RunDirector, HardRunsFiftySlotsEndingInTheFinalBossWithoutEndProps)
+TEST(RunDirector, HardRunsFiftySlotsAndEndsInAClearAtTheFinalSlot)
 {
-    RunWorld r(Options{.difficulty = 3});
+    RunWorld r(Options{.difficulty = 3, .robot = true});
     ASSERT_TRUE(run_until_starts(r, 50, 17000));
     for (size_t i = 0; i < 50; ++i) EXPECT_EQ(r.starts[i].kind, kHard[i]) << "slot " << i;
     EXPECT_EQ(r.starts[48].kind, "oc_spawn_01");
+    expect_slot_frames(r.starts);
+    // No end rule: no level-end gate. Until the final arena exists, its stand-in brings the
+    // teleporter, so a robot at its place still leaves the run in a clear, not into empty space.
+    EXPECT_EQ(r.g().count("lvl_x01_bg"), 0);
+    ASSERT_EQ(r.g().count("teleporter"), 1);
+    rt::Instance* robot = r.world().create("giga", 153, 176);
+    ASSERT_TRUE(r.g().run_until([&] { return r.g().count("game_clear") > 0; }, 200));
+    EXPECT_EQ(r.g().count("teleporter"), 0);
+    EXPECT_DOUBLE_EQ(robot->alpha, 0);
+    EXPECT_GE(run::piece_count(), 1) << "the robot leaves while there is ground under it";
+    auto* d = r.world().first<run::lvl_marker>();
     r.run(1500);
     EXPECT_EQ(r.starts.size(), 50u);
-    EXPECT_EQ(r.g().count("teleporter"), 0);
-    EXPECT_EQ(r.g().count("lvl_x01_bg"), 0);
+    EXPECT_GT(d->countdown, 51) << "the count rises on, to no effect";
+    EXPECT_EQ(r.g().count("game_clear"), 1);
 }
 
 TEST(RunDirector, EndlessLoopsFromSlotSeventyNineToSixtyWithoutAGap)
 {
     RunWorld r(Options{.difficulty = 4});
-    ASSERT_TRUE(run_until_starts(r, 79 + 21, 34000));
+    ASSERT_TRUE(run_until_starts(r, 79, 26000));
+    // While the slot-79 piece covers the spot the count rests at 80; the first free frame takes it
+    // back to 60 and starts slot 60.
+    auto* d = r.world().first<run::lvl_marker>();
+    ASSERT_NE(d, nullptr);
+    while (r.starts.size() == 79) {
+        ASSERT_EQ(d->countdown, 80) << "frame " << r.world().frame();
+        r.run(1);
+    }
+    EXPECT_EQ(d->countdown, 61);
+    ASSERT_TRUE(run_until_starts(r, 79 + 21, 7000));
     for (size_t i = 0; i < 79; ++i) EXPECT_EQ(r.starts[i].kind, kEndless[i + 1]) << "slot " << i + 1;
     // Then 60..79 again, and 60 once more.
     for (size_t i = 79; i < 100; ++i) {
@@ -146,7 +169,7 @@ TEST(RunDirector, EndlessLoopsFromSlotSeventyNineToSixtyWithoutAGap)
         EXPECT_EQ(r.starts[i].kind, kEndless[slot]) << "lap slot " << slot;
         EXPECT_EQ(r.starts[i].countdown, static_cast<int>(slot));
     }
-    expect_even_spacing(r.starts);
+    expect_slot_frames(r.starts);
 }
 
 TEST(RunDirector, DeveloperModeAndUnknownDifficultiesStartNoSlot)
