@@ -52,6 +52,14 @@ struct counted : rt::Object<counted, rt::Instance> {
     }
 };
 
+// Holds the robot's speed at -0.5 or below each frame, as the lift that streams up past it does.
+struct slow_lift : rt::Object<slow_lift, rt::Instance> {
+    void on_step() override
+    {
+        if (auto* r = rt::world().first<player::giga>(); r && r->vspeed > -0.5) r->vspeed = -0.5;
+    }
+};
+
 struct a_shot : rt::Object<a_shot, player::shots_parent> {};
 
 // Stands in for a shot kind not built yet: counted, and carrying the `flag` some actions set.
@@ -201,6 +209,7 @@ private:
             e.world.add<spike>({.name = "rig_spike", .image = "rig_spike"})
                 .collides<player::giga>(&spike::on_touch);
             e.world.add<a_shot>({.name = "rig_shot"});
+            e.world.add<slow_lift>({.name = "rig_slow_lift"});
             for (const char* k : kStandIns)
                 if (!e.world.kind(k)) e.world.add_data<counted>({.name = k}, nullptr);
             for (const char* k : kShotStandIns)

@@ -344,3 +344,18 @@ TEST(PlayerRobot, OnlyOneMaskWhateverTheImage)
     EXPECT_EQ(s.y0, robot->y + 4);
     EXPECT_EQ(s.y1, robot->y + 48);
 }
+
+TEST(PlayerMotion, HeldAtHalfAPixelAFrameItKeepsItsHeight)
+{
+    Rig r;
+    giga* robot = r.standing();
+    // The ride starts: the ground goes, the robot is pushed up by 12 and then held.
+    for (auto* b : r.w().members_copy(*r.w().kind("rig_block"))) b->destroy();
+    robot->vspeed -= 12;
+    r.w().create<rig::slow_lift>(0, 0);
+    r.g().run(20);
+    const double held = robot->y;
+    EXPECT_LT(held, kStandY);
+    r.g().run(60);
+    EXPECT_NEAR(robot->y, held, 1) << "ties round to even: +0.5 a frame never adds up";
+}
