@@ -11,9 +11,14 @@
 //        --pad 5:a (SDL's button names, held two frames), --pad 9:unplug drive a virtual
 //        gamepad and --report-pad prints the buttons the game saw held each frame; --mouse
 //        4:X,Y[,down|up] and --finger 4:ID,X,Y,down|move|up send pointer events (window pixels)
-//        and --report-pointer prints where the game saw them
+//        and --report-pointer prints where the game saw them; --prefetch 3:IMAGE and --flush 6
+//        ask the texture cache as the game would, --report-textures counts textures each frame;
+//        --report-system prints the system values and save folder the game would be given;
+//        --bare runs the art in an empty room instead of the game; --fullscreen 2 sets the
+//        system's full-screen flag as the game's F10 does
 //   shot --check-fonts                                             characters a font cannot draw
 // Options: --scales 1,2   --name PREFIX   --font-dir DIR (look for the font files there instead)
+#include "app/subsystems.hpp"
 #include "harness/scenario.hpp"
 #include "runtime/sdl/png.hpp"
 #include "runtime/sdl/renderer.hpp"
@@ -45,7 +50,11 @@ struct Args {
     std::vector<std::pair<int, std::string>> plays, stops, gains; // window: sounds asked of the audio model
     std::vector<std::pair<int, std::string>> pads; // window: a virtual gamepad plugged, pressed, pulled
     std::vector<std::pair<int, std::string>> mice, fingers; // window: pointer events in window pixels
-    bool report_pad = false, report_pointer = false;
+    std::vector<std::pair<int, std::string>> prefetches;    // window: images loaded ahead
+    std::vector<int> flushes; // window: frames before which the cache is emptied
+    bool report_pad = false, report_pointer = false, report_system = false, report_textures = false;
+    bool bare = false;      // the art in an empty room, without the game's kinds
+    int fullscreen_at = -1; // window: the frame whose system flag asks for full screen
     bool window = false, check_fonts = false;
 };
 
@@ -301,6 +310,9 @@ int shoot_window(const Args& a, harness::Game& game)
                     std::printf(" touch%d %g,%g", t, in.touch_x(t), in.touch_y(t));
             std::printf("\n");
         }
+        if (a.report_textures)
+            std::printf("textures %lld: %d\n", static_cast<long long>(frame),
+                        platform->renderer().texture_count());
         if (a.report_pad) {
             static const char* names[] = {"face1",  "face2", "face3", "face4", "start",
                                           "select", "up",    "down",  "left",  "right"};
@@ -374,6 +386,11 @@ int shoot_window(const Args& a, harness::Game& game)
             ev.tfinger.y = std::stof(f[2]) / static_cast<float>(h);
             SDL_PushEvent(&ev);
         }
+        for (const auto& [at, name] : a.prefetches)
+            if (frame == at) game.engine().draw.prefetch(game.engine().assets.image_id(name));
+        for (int at : a.flushes)
+            if (frame == at) game.engine().draw.flush_textures();
+        if (frame == a.fullscreen_at) game.engine().system.fullscreen = true;
         rt::Audio& audio = game.engine().audio;
         for (const auto& [at, name] : a.plays)
             if (frame == at) audio.play(name, true);
@@ -382,6 +399,13 @@ int shoot_window(const Args& a, harness::Game& game)
         for (const auto& [at, gain] : a.gains)
             if (frame == at) audio.set_master(std::stod(gain));
     };
+    if (a.report_system) {
+        // What the game would be told; the tool's own run keeps its temporary save folder.
+        rt::System sys;
+        rt::sdl::Platform::fill_system(sys);
+        std::printf("system: %s %s %d %s\n", sys.platform == rt::Platform::desktop ? "desktop" : "mobile",
+                    sys.language.c_str(), sys.display_height, rt::sdl::Platform::save_folder().c_str());
+    }
     int64_t ran = 0;
     hooks.frames_run = &ran;
     platform->run(game.engine(), hooks);
@@ -420,18 +444,29 @@ int main(int argc, char** argv)
             a.report_pad = true;
         else if (k == "--report-pointer")
             a.report_pointer = true;
+        else if (k == "--bare")
+            a.bare = true;
+        else if (k == "--report-system")
+            a.report_system = true;
+        else if (k == "--report-textures")
+            a.report_textures = true;
+        else if (k == "--flush")
+            a.flushes.push_back(std::stoi(value()));
+        else if (k == "--fullscreen")
+            a.fullscreen_at = std::stoi(value());
         else if (k == "--press" || k == "--play" || k == "--stop" || k == "--gain" || k == "--pad" ||
-                 k == "--mouse" || k == "--finger") {
+                 k == "--mouse" || k == "--finger" || k == "--prefetch") {
             std::string v = value();
             size_t colon = v.find(':');
             if (colon == std::string::npos) return usage();
-            auto& list = k == "--press"    ? a.presses
-                         : k == "--play"   ? a.plays
-                         : k == "--stop"   ? a.stops
-                         : k == "--pad"    ? a.pads
-                         : k == "--mouse"  ? a.mice
-                         : k == "--finger" ? a.fingers
-                                           : a.gains;
+            auto& list = k == "--press"      ? a.presses
+                         : k == "--play"     ? a.plays
+                         : k == "--stop"     ? a.stops
+                         : k == "--pad"      ? a.pads
+                         : k == "--mouse"    ? a.mice
+                         : k == "--finger"   ? a.fingers
+                         : k == "--prefetch" ? a.prefetches
+                                             : a.gains;
             list.emplace_back(std::stoi(v.substr(0, colon)), v.substr(colon + 1));
         } else if (k == "--check-fonts")
             a.check_fonts = true;
@@ -468,7 +503,20 @@ int main(int argc, char** argv)
         if (!a.font_dir.empty()) move_fonts(e.assets, a.font_dir);
     };
     std::string error;
-    std::unique_ptr<harness::Game> game = harness::boot(scenario, error, extra);
+    std::unique_ptr<harness::Game> game;
+    if (a.bare) {
+        // The art and one empty room, no kinds: what shows is only what the tool asks for.
+        harness::Options o;
+        o.boot_game = false;
+        o.before_start = [&](rt::Engine& e) {
+            art::register_all(e.assets);
+            extra(e);
+        };
+        game = std::make_unique<harness::Game>(o);
+        game->start();
+    } else {
+        game = harness::boot(scenario, error, extra);
+    }
     if (!game) {
         std::cerr << "shot: " << error << '\n';
         return 2;

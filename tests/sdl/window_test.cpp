@@ -336,6 +336,7 @@ TEST(GameWindow, GamepadButtonsReachTheGameAndSurviveReplugging)
                      "--frames",
                      "24",
                      "--report-pad",
+                     "--bare",
                      "--out",
                      home.string(),
                      "--pad",
@@ -400,10 +401,11 @@ TEST(GameWindow, MouseAndFingersLandInScreenCoordinates)
                      "--frames",
                      "13",
                      "--report-pointer",
+                     "--bare",
                      "--out",
                      home.string(),
-                     "--press",
-                     "2:F10",
+                     "--fullscreen",
+                     "2",
                      "--mouse",
                      "6:312,164",
                      "--mouse",
@@ -440,6 +442,51 @@ TEST(GameWindow, MouseAndFingersLandInScreenCoordinates)
         {13, "mouse -46,-22 touch1 527.5,295.5"}, // over the black bar: outside the screen
     };
     for (const Case& c : cases) EXPECT_EQ(seen[c.frame], c.want) << "frame " << c.frame << "\n" << r.out;
+    fs::remove_all(home);
+}
+
+TEST(GameWindow, SystemValuesComeFromTheDesktop)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("system");
+    struct Case {
+        const char* lang;
+        std::string want;
+    } cases[] = {
+        {"pt_BR.UTF-8", "system: desktop pt 296 " + (home / "data" / "gigarun" / "gigarun").string() + "/"},
+        {"en_US.UTF-8", "system: desktop en 296 "},
+        {"C", "system: desktop en 296 "}, // no language at all reads as English
+    };
+    for (const Case& c : cases) {
+        auto env = on_display(x, home);
+        env["LANG"] = c.lang;
+        env["LC_ALL"] = "";
+        env["LC_MESSAGES"] = "";
+        env["LANGUAGE"] = "";
+        Outcome r = run({program("shot").string(), "--window", "--frames", "1", "--report-system", "--out",
+                         home.string()},
+                        env, 120s);
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find(c.want), std::string::npos) << c.lang << "\n" << r.out;
+    }
+    fs::remove_all(home);
+}
+
+TEST(GameWindow, TextureCacheFollowsTheGamesRequests)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("cache");
+    // An empty room, so every texture here is one the requests made.
+    Outcome r = run({program("shot").string(), "--window", "--bare", "--frames", "7", "--report-textures",
+                     "--prefetch", "3:test_pattern", "--prefetch", "4:cover16", "--prefetch",
+                     "5:test_pattern", "--flush", "6", "--out", home.string()},
+                    on_display(x, home), 120s);
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const char* line :
+         {"textures 2: 0", "textures 3: 1", "textures 4: 2", "textures 5: 2", "textures 6: 0"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     fs::remove_all(home);
 }
 

@@ -178,14 +178,26 @@ Platform::~Platform()
 
 void Platform::configure(Engine& engine)
 {
+    fill_system(engine.system);
+    engine.ini.set_folder(save_folder());
+}
+
+void Platform::fill_system(System& system)
+{
     std::string os = SDL_GetPlatform();
-    engine.system.platform = os == "Android" || os == "iOS" ? rt::Platform::mobile : rt::Platform::desktop;
-    engine.system.language = preferred_language();
-    engine.system.display_height = kScreenH; // the overlay's height, whatever the monitor's
+    system.platform = os == "Android" || os == "iOS" ? rt::Platform::mobile : rt::Platform::desktop;
+    system.language = preferred_language();
+    system.display_height = kScreenH; // the overlay's height, whatever the monitor's
+}
+
+std::filesystem::path Platform::save_folder()
+{
+    std::filesystem::path folder;
     if (char* dir = SDL_GetPrefPath("gigarun", "gigarun")) {
-        engine.ini.set_folder(dir);
+        folder = dir;
         SDL_free(dir);
     }
+    return folder;
 }
 
 bool Platform::prepare(const Engine& engine)

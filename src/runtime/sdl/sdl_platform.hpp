@@ -6,6 +6,7 @@
 #include "runtime/sdl/touch.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ public:
 
     // The system values (platform kind, language) and the save folder, before the game starts.
     void configure(Engine& engine);
+    static void fill_system(System& system);
+    static std::filesystem::path save_folder(); // SDL's per-user folder for the game; made if missing
     // Readies drawing for the engine's assets and opens their fonts; a missing font prints one
     // line naming its package and returns false.
     bool prepare(const Engine& engine);
