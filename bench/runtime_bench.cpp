@@ -4,6 +4,8 @@
 // The room: twelve 960-pixel solid pieces with exact masks scrolling left 3 px a frame, 100
 // movers under gravity landing on them, 50 shots against 50 targets, a zone each piece tests
 // every frame, and scenery to make about 300 instances.
+//
+//   taskset -c 3 build/release/bench_runtime_bench [frames]   (pinned: a shared machine wanders)
 #include "harness/harness.hpp"
 #include "runtime/engine.hpp"
 
