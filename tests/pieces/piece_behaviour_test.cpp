@@ -4,6 +4,7 @@
 #include "pieces/regular_piece.hpp"
 #include "run/props.hpp"
 #include "run/run_world.hpp"
+#include "state/run_flow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,24 @@ TEST(RegularPiece, OffTheKeepZoneItStillSetsOutEverythingAndGoesInItsFirstFrame)
     for (rt::Instance* i : left) kept += i->kind->name() != "autosave";
     EXPECT_EQ(kept, 17) << "its contents outlive it";
     EXPECT_DOUBLE_EQ(made[0]->x, 2029) << "and scroll on by their own speed";
+}
+
+TEST(RegularPiece, EveryEntryIsCreatedAtItsOffsetInListOrderEvenOutsideTheImage)
+{
+    // lvl_b34 reaches furthest: dy -32 above the piece, dy 304 below the view, dx 976 past its end.
+    RunWorld r(Options{.contents = true});
+    rt::World& w = r.world();
+    const pieces::PieceFile* file = pieces::find_piece("lvl_b34");
+    ASSERT_NE(file, nullptr);
+    rt::Instance* piece = w.create("lvl_b34", 525, -32);
+    auto made = made_after(w, piece->order);
+    ASSERT_EQ(made.size(), file->contents.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        const pieces::Entry& e = file->contents[i];
+        EXPECT_EQ(made[i]->kind->name(), e.kind) << "#" << i + 1;
+        EXPECT_DOUBLE_EQ(made[i]->x, 525 + e.dx) << "#" << i + 1;
+        EXPECT_DOUBLE_EQ(made[i]->y, -32 + e.dy) << "#" << i + 1;
+    }
 }
 
 TEST(RegularPiece, KindsNotYetInTheGameAreLeftOut)
@@ -116,6 +135,26 @@ TEST(OpeningPiece, SpawnsTheRobotOnceAndShowsEachHintOnce)
     ASSERT_EQ(made_at["fire_notice"].size(), 1u);
     EXPECT_DOUBLE_EQ(made_at["fire_notice"][0], -327);
     EXPECT_LT(x, -430) << "it stays until it has left the keep zone";
+}
+
+TEST(OpeningPiece, AContinueFromTheFirstCheckpointReplaysTheSilentScrollInAndTheSpawn)
+{
+    harness::Game g;
+    state::mc().player = 1;
+    state::mc().runner_difficulty = 1;
+    g.world().goto_room("the_game");
+    ASSERT_TRUE(g.run_until([&] { return g.first("giga") != nullptr; }, 400));
+    ASSERT_TRUE(g.world().has_snapshot(state::kCheckpointSnapshot)) << "saved before the spawn";
+    g.run(10);
+    g.world().restore_snapshot(state::kCheckpointSnapshot);
+    g.run(1);
+    EXPECT_EQ(g.first("giga"), nullptr) << "back before the spawn";
+    auto* music = g.first<state::music_object>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->boss, 2) << "silent while it scrolls in again";
+    ASSERT_TRUE(g.run_until([&] { return g.first("giga") != nullptr; }, 400));
+    EXPECT_EQ(g.count("giga"), 1);
+    EXPECT_EQ(music->boss, 0);
 }
 
 TEST(OpeningPiece, StartingAtOrBelowZeroSpawnsNothing)
