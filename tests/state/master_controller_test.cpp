@@ -347,3 +347,20 @@ TEST(MasterController, FinishesStartingBeforeTheFirstRoomsInstancesRun)
     EXPECT_TRUE(early_probe::saw_state);
     EXPECT_EQ(early_probe::saw_text, "JOGAR"); // the language already settled
 }
+
+TEST(MasterController, RandomSourceIsSeededFromTheClockAtStart)
+{
+    auto draws = [](uint64_t harness_seed, uint64_t clock) {
+        SaveDir dir;
+        harness::Options o = options(dir);
+        o.seed = harness_seed;
+        o.before_start = [clock](rt::Engine& e) { e.system.time_seed = clock; };
+        harness::Game g(o);
+        std::vector<int> out;
+        for (int i = 0; i < 8; ++i) out.push_back(g.engine().random.irandom(1000000));
+        return out;
+    };
+    // The clock decides, whatever the source held before.
+    EXPECT_EQ(draws(1, 777), draws(2, 777));
+    EXPECT_NE(draws(1, 777), draws(1, 778));
+}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace state_test;
 
 namespace {
@@ -142,6 +144,24 @@ TEST(Texts, UnknownStoredLanguageKeepsTheStartupWording)
     // Everything else is the English.
     EXPECT_EQ(m.sequip_l1_desc, "Tap SPACE while in air to double jump.");
     EXPECT_EQ(m.spause_b, "END GAME");
+    const auto startup = texts_of(g);
+    {
+        SaveDir en_dir;
+        harness::Game en(options(en_dir));
+        std::set<std::string> differ;
+        for (const auto& [name, text] : texts_of(en))
+            if (startup.at(name) != text) differ.insert(name);
+        const std::set<std::string> expected{"scont_jump_tutorial",
+                                             "scont_fire_tutorial",
+                                             "schar_h",
+                                             "sequip_d1",
+                                             "soptions_lan_english_us",
+                                             "soptions_lan_portuguese_br",
+                                             "soptions_mobile_standard",
+                                             "soptions_mobile_mirror",
+                                             "soptions_mobile_show"};
+        EXPECT_EQ(differ, expected);
+    }
 
     // On phones the start-up hints are the phone ones.
     SaveDir phone_dir;
