@@ -176,7 +176,8 @@ void giga::on_outside_room()
 void giga::on_end_step()
 {
     auto& m = mc();
-    if (djump == 2) {
+    // A robot made invisible (taken by the teleporter, or after the final win) stays unseen.
+    if (djump == 2 && alpha > 0) {
         blend = kSpentGrey;
         alpha = 1;
     }

@@ -359,3 +359,28 @@ TEST(PlayerMotion, HeldAtHalfAPixelAFrameItKeepsItsHeight)
     r.g().run(60);
     EXPECT_NEAR(robot->y, held, 1) << "ties round to even: +0.5 a frame never adds up";
 }
+
+TEST(PlayerImages, ASpentRobotIsGreyButOneMadeInvisibleStaysUnseen)
+{
+    Rig r;
+    r.mc().equip_leg = 1;
+    giga* robot = r.standing();
+    r.g().press(rt::Key::space);
+    r.g().run(3);
+    r.g().press(rt::Key::space);
+    r.g().run(1);
+    ASSERT_EQ(robot->djump, 2);
+    EXPECT_EQ(robot->blend, rt::rgb(192, 192, 192));
+    // The level's end takes the robot: undrawn, no gravity, no speed.
+    robot->alpha = 0;
+    robot->gravity = 0;
+    robot->vspeed = 0;
+    robot->blend = rt::kWhite;
+    const double y = robot->y;
+    r.g().run(5);
+    ASSERT_NE(r.robot(), nullptr);
+    EXPECT_EQ(robot->djump, 2);
+    EXPECT_EQ(robot->alpha, 0);
+    EXPECT_EQ(robot->blend, rt::kWhite);
+    EXPECT_EQ(robot->y, y) << "it stays where it is";
+}
