@@ -249,7 +249,7 @@ TEST(GameWindow, DeleteEndsTheProgram)
     fs::remove_all(home);
 }
 
-// The sound device's output, as SDL's file driver writes it: 16-bit stereo samples.
+// The sound device's output, as SDL's file driver writes it: 16-bit mono samples.
 std::vector<int16_t> played(const VirtualDisplay& x, const fs::path& home,
                             const std::vector<std::string>& extra)
 {
@@ -269,7 +269,7 @@ std::vector<int16_t> played(const VirtualDisplay& x, const fs::path& home,
     return samples;
 }
 
-// Where the device's output is not silence, in stereo samples; empty when it is silent throughout.
+// Where the device's output is not silence, in samples; empty when it is silent throughout.
 struct Heard {
     size_t first = 0, last = 0;
     int peak = 0;
@@ -294,7 +294,7 @@ TEST(GameWindow, SoundPlaysWhileTheModelSaysAndAtItsGain)
     fs::path home = scratch("sound");
     // A loop started in frame 2 and stopped in frame 15 of 45; the device opens before the art
     // is made, so the file starts with however long that took.
-    constexpr double kSecond = 88200; // stereo samples
+    constexpr double kSecond = 44100; // the game opens the device in mono
     std::vector<int16_t> full = played(x, home, {"--play", "2:menu_theme", "--stop", "15:menu_theme"});
     Heard loud = heard(full);
     ASSERT_TRUE(loud.any()) << "the voice never reached the device";

@@ -24,7 +24,9 @@ int volume(const Audio& audio, int sound)
 bool Mixer::open()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Mono, like every sound the game makes: SDL spreads it over the speakers, and the chunks
+    // play straight from the sounds' own samples.
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -54,8 +56,12 @@ Mix_Chunk* Mixer::chunk(const Assets& assets, int sound)
     if (it != chunks_.end()) return it->second->chunk;
     auto c = std::make_unique<Chunk>();
     const Sound* s = assets.sound(sound);
-    if (s && !s->pcm.empty()) {
-        // Mono 16-bit PCM at the sound's rate, converted once to whatever the device took.
+    if (s && !s->pcm.empty() && s->sample_rate == rate_ && format_ == AUDIO_S16SYS && channels_ == 1) {
+        // The registry's samples live as long as the engine, longer than the mixer.
+        auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(s->pcm.data()));
+        c->chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(s->pcm.size() * sizeof(int16_t)));
+    } else if (s && !s->pcm.empty()) {
+        // Another rate: converted once to the device's.
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, s->sample_rate, format_, static_cast<Uint8>(channels_),
                               rate_) >= 0) {
