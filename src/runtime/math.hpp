@@ -1,6 +1,8 @@
 // Numbers the game compares and turns: tolerant comparisons, degree trigonometry, steering.
 #pragma once
 
+#include <cmath>
+
 namespace rt {
 
 // Far above rounding error, far below anything the game counts in.
@@ -48,6 +50,15 @@ double angle_difference(double target, double course);
 // One frame of steering: turns by the rate toward the target, but only by what is left to
 // straight-away when the course points (almost) directly away, so an exactly opposite course holds.
 double steer(double course, double target_dir, double rate);
+// static_cast<int>(std::floor(v)) without the library call, for the range positions take.
+inline int floor_int(double v)
+{
+    if (v > -1e9 && v < 1e9) {
+        int t = static_cast<int>(v);
+        return t > v ? t - 1 : t;
+    }
+    return static_cast<int>(std::floor(v));
+}
 // Half away from zero; every "round to a whole number" in the game goes through here.
 double round_whole(double v);
 // Moves (x, y) straight toward (tx, ty) by at most step, landing exactly on it. True once there.

@@ -7,18 +7,6 @@
 
 namespace rt {
 
-namespace {
-// static_cast<int>(std::floor(v)) without the library call, for the range positions take.
-inline int floor_int(double v)
-{
-    if (v > -1e9 && v < 1e9) {
-        int t = static_cast<int>(v);
-        return t > v ? t - 1 : t;
-    }
-    return static_cast<int>(std::floor(v));
-}
-} // namespace
-
 Shape place(const Mask* mask, double x, double y, double ox, double oy, double sx, double sy, double angle)
 {
     Shape s;

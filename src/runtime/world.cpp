@@ -9,18 +9,6 @@
 
 namespace rt {
 
-namespace {
-// static_cast<int>(std::floor(v)) without the library call, for the range positions take.
-inline int floor_int(double v)
-{
-    if (v > -1e9 && v < 1e9) {
-        int t = static_cast<int>(v);
-        return t > v ? t - 1 : t;
-    }
-    return static_cast<int>(std::floor(v));
-}
-} // namespace
-
 // ================================================================ Instance
 
 double Instance::speed() const
