@@ -13,7 +13,17 @@ struct SplodDirection {
     double degrees;
 };
 
+// The three explosion sizes.
+struct Burst {
+    const char* name;
+    const char* sound;
+    bool rounded; // placed on whole pixels
+    double first_scale;
+    int size_start, size_step, fade_step;
+};
+
 constexpr double kEffectDepth = -20;
+constexpr double kDrift = 1.5; // explosions drift left
 constexpr double kBeamHeight = 40;
 constexpr int kBeamStart = 100, kBeamStep = 20;
 } // namespace
@@ -218,6 +228,136 @@ void splod::on_create()
     set_motion(dir, 5);
 }
 
+// ---------------------------------------------------------------- explosions
+
+void explosion::on_create()
+{
+    const auto& b = *kind->data_as<Burst>();
+    if (b.rounded) {
+        x = round_nearest(x);
+        y = round_nearest(y);
+    }
+    set_motion(180, kDrift);
+    size = b.size_start;
+    fade = 100;
+    xscale = yscale = b.first_scale;
+    if (b.sound) rt::audio().play(b.sound);
+}
+
+void explosion::on_step()
+{
+    const auto& b = *kind->data_as<Burst>();
+    size -= b.size_step;
+    xscale = yscale = size / 100.0;
+    fade -= b.fade_step;
+    if (fade <= 0) destroy();
+}
+
+void explosion::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("size", size);
+    f.field("fade", fade);
+}
+
+void explosion_boss::on_create()
+{
+    size = 0;
+    fade = 250;
+    xscale = yscale = 0;
+    rt::audio().play("boss_explosion_sound");
+}
+
+void explosion_boss::on_step()
+{
+    size += 1.5;
+    xscale = yscale = size / 10;
+    angle += 4;
+    fade -= 8;
+    alpha = fade / 100.0; // drawn opaque while above 1
+    if (fade <= 0) destroy();
+}
+
+// ---------------------------------------------------------------- small sparkles
+
+void shot_flash::on_create()
+{
+    ox = 27;
+    oy = 19;
+    xscale = yscale = 0.25;
+    alpha = 0.7;
+    follow();
+}
+
+void dust_effect::on_create()
+{
+    grow = 0;
+    fade = 200;
+    xscale = yscale = 0;
+}
+
+void dust_effect::on_step()
+{
+    x -= 3;
+    y -= 1;
+    grow += 7;
+    xscale = yscale = grow / 100.0;
+    fade -= 10;
+    alpha = fade / 100.0;
+    if (fade <= 0) destroy();
+}
+
+void heal_effect::on_create()
+{
+    ox = 8;
+    oy = 20;
+    counter = 0;
+    xscale = yscale = 0;
+    follow();
+}
+
+void heal_effect::on_step()
+{
+    ox = 8;
+    oy = 15;
+    if (!follow()) return;
+    oy = 20;
+    counter += 35;
+    xscale = counter / 125.0;
+    yscale = counter / 200.0;
+    alpha -= 0.1;
+    if (++ticks >= 10) destroy();
+}
+
+void mon_effect::on_create()
+{
+    ox = 8;
+    oy = 20;
+    counter = 125;
+    xscale = yscale = 0;
+    alpha = 0.7;
+    follow();
+}
+
+void mon_effect::on_step()
+{
+    if (!follow()) return;
+    counter -= 10;
+    xscale = counter / 80.0;
+    yscale = counter / 50.0;
+    alpha -= 0.1;
+    if (++ticks >= 7) destroy();
+}
+
+void teleporter_effect::on_step()
+{
+    if (const rt::Kind* k = rt::world().kind("teleporter"))
+        if (const rt::Instance* t = rt::world().first(*k)) x = t->x;
+    y -= 2;
+    alpha -= 0.02;
+    if (++ticks >= 50) destroy();
+}
+
 // ---------------------------------------------------------------- registration
 
 void register_effects(rt::World& w)
@@ -231,6 +371,19 @@ void register_effects(rt::World& w)
     w.add<float_effect>({.name = "float_effect", .image = "float_effect", .depth = kEffectDepth});
     w.add<jet_effect>({.name = "jet_effect", .image = "jet_effect", .depth = kEffectDepth});
     w.add<crash>({.name = "crash", .image = "crash", .depth = kEffectDepth});
+    static const Burst bursts[3] = {{"explosion_sml", nullptr, true, 0.5, 50, 10, 15},
+                                    {"explosion_mid", "explosion_sound", false, 1, 100, 15, 15},
+                                    {"explosion_lrg", "boss_explosion_sound", false, 1, 300, 20, 10}};
+    for (const Burst& b : bursts)
+        w.add_data<explosion>({.name = b.name, .image = b.name, .depth = kEffectDepth},
+                              std::shared_ptr<const void>(&b, [](const void*) {}));
+    w.add<explosion_boss>({.name = "explosion_boss", .image = "explosion_boss", .depth = kEffectDepth});
+    w.add<shot_flash>({.name = "shot_flash", .image = "shot_flash", .depth = kEffectDepth});
+    w.add<dust_effect>({.name = "dust_effect", .image = "dust_effect", .depth = kEffectDepth});
+    w.add<heal_effect>({.name = "heal_effect", .image = "heal_effect", .depth = kEffectDepth});
+    w.add<mon_effect>({.name = "mon_effect", .image = "mon_effect", .depth = kEffectDepth});
+    w.add<teleporter_effect>(
+        {.name = "teleporter_effect", .image = "teleporter_effect", .depth = kEffectDepth});
     static const SplodDirection dirs[8] = {{90}, {45}, {0}, {315}, {270}, {225}, {180}, {135}};
     for (int i = 0; i < 8; ++i) {
         const std::string name = "d_splod" + std::to_string(i + 1);

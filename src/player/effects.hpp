@@ -84,6 +84,53 @@ struct splod : rt::Object<splod, rt::Instance> {
     void on_create() override;
 };
 
+// A burst that drifts left at 1.5 and shrinks: the three sizes differ by their kind's data.
+struct explosion : rt::Object<explosion, rt::Instance> {
+    int size = 100, fade = 100;
+    void on_create() override;
+    void on_step() override;
+    void fields(rt::Fields& f) override;
+};
+
+// A beaten boss part's star: grows, turns and fades over 32 frames.
+struct explosion_boss : rt::Object<explosion_boss, rt::Instance> {
+    double size = 0;
+    int fade = 250;
+    void on_create() override;
+    void on_step() override;
+};
+
+// The muzzle flash, shown in exactly one frame.
+struct shot_flash : rt::Object<shot_flash, follower> {
+    void on_create() override;
+    void on_step() override { destroy(); }
+    void on_end_step() override { follow(); }
+};
+
+struct dust_effect : rt::Object<dust_effect, rt::Instance> {
+    int grow = 0, fade = 200;
+    void on_create() override;
+    void on_step() override;
+};
+
+// The sparkle of a health pickup (`heal_effect`) or a coin (`mon_effect`) over the robot.
+struct heal_effect : rt::Object<heal_effect, follower> {
+    void on_create() override;
+    void on_step() override;
+    void on_end_step() override { follow(); }
+};
+struct mon_effect : rt::Object<mon_effect, follower> {
+    void on_create() override;
+    void on_step() override;
+    void on_end_step() override { follow(); }
+};
+
+// Rises from the teleporter, keeping to its x.
+struct teleporter_effect : rt::Object<teleporter_effect, rt::Instance> {
+    int ticks = 0;
+    void on_step() override;
+};
+
 void register_effects(rt::World& w);
 
 } // namespace player

@@ -52,3 +52,63 @@ TEST(PlayerEffects, FollowersGoWithTheRobotAndFragmentsFlyApart)
     EXPECT_LT(down_left->x, down_left->xstart);
     EXPECT_GT(down_left->y, down_left->ystart);
 }
+
+TEST(PlayerEffects, ExplosionsShrinkAsTheyDriftAndEndOnTime)
+{
+    struct Case {
+        const char* kind;
+        std::vector<double> scales; // at creation, then after each frame handler
+        int lifetime;
+    };
+    const Case cases[] = {
+        {"explosion_sml", {0.5, 0.4, 0.3, 0.2, 0.1, 0, -0.1}, 7},
+        {"explosion_mid", {1, 0.85, 0.7, 0.55, 0.4, 0.25, 0.1}, 7},
+        {"explosion_lrg", {1, 2.8, 2.6, 2.4, 2.2, 2, 1.8, 1.6, 1.4, 1.2}, 10},
+        {"explosion_boss", {0, 0.15, 0.3}, 32},
+    };
+    Rig r;
+    for (const Case& c : cases) {
+        r.fresh();
+        rt::Instance* e = r.w().create(r.w().kind_or_throw(c.kind), 100.5, 50.5);
+        if (std::string(c.kind) == "explosion_sml") {
+            EXPECT_EQ(e->x, 100) << "placed on whole pixels, ties to even";
+            EXPECT_EQ(e->y, 50);
+        }
+        int frames = 0;
+        for (; frames < 40 && r.g().count(c.kind) == 1; ++frames) {
+            if (frames < static_cast<int>(c.scales.size())) {
+                EXPECT_NEAR(e->xscale, c.scales[frames], 1e-9) << c.kind;
+            }
+            r.g().run(1);
+        }
+        EXPECT_EQ(frames, c.lifetime) << c.kind;
+    }
+    r.fresh();
+    r.g().clear_sounds();
+    r.w().create(r.w().kind_or_throw("explosion_mid"), 0, 0);
+    r.w().create(r.w().kind_or_throw("explosion_sml"), 0, 0);
+    EXPECT_EQ(r.g().sounds_started(), std::vector<std::string>{"explosion_sound"});
+}
+
+TEST(PlayerEffects, SparklesOverTheRobotEndWithIt)
+{
+    Rig r;
+    giga* robot = r.standing();
+    auto* heal = r.w().create(r.w().kind_or_throw("heal_effect"), 0, 0);
+    auto* coin = r.w().create(r.w().kind_or_throw("mon_effect"), 0, 0);
+    r.g().run(1);
+    EXPECT_EQ(heal->x, robot->x + 8);
+    EXPECT_EQ(heal->y, robot->y + 20);
+    EXPECT_EQ(coin->y, robot->y + 20);
+    r.g().run(6);
+    EXPECT_EQ(r.g().count("mon_effect"), 0) << "seven frames";
+    EXPECT_EQ(r.g().count("heal_effect"), 1);
+    r.g().run(3);
+    EXPECT_EQ(r.g().count("heal_effect"), 0) << "ten frames";
+
+    r.w().create(r.w().kind_or_throw("heal_effect"), 0, 0);
+    r.w().create(r.w().kind_or_throw("shot_flash"), 0, 0);
+    robot->hp = 0;
+    r.g().run(1);
+    EXPECT_EQ(r.g().count("heal_effect") + r.g().count("shot_flash"), 0);
+}
