@@ -38,6 +38,9 @@ constexpr int kFloorRow = 16; // the standard floor top, room y 224
 constexpr int kMaxStepCells = 3;
 constexpr int kMaxPitCells = 3;
 constexpr int kEndCells = 3;
+// A spike is 32 px square (its aim point, 16 16, is its middle): the rows set out 32 px apart at
+// dy 256 stand in pits whose floor is at 288.
+constexpr int kSpike = 32;
 
 // The top of the ground that reaches the piece's bottom in a column, or -1 over a pit.
 int surface(const PieceFile& p, int col)
@@ -269,16 +272,26 @@ TEST(PieceTerrain, ContentsFitTheTerrain)
                 EXPECT_TRUE(box_clear(p, e.dx, e.dy, 16, 16)) << at;
                 EXPECT_GE(first_terrain_below(p, e.dx + 8, e.dy), 0) << at << " stands over a pit";
             } else if (e.kind == "nurikabe_fall") {
-                // It moves 3 px left at creation and lands on the first terrain under its 64 px.
-                int land = first_terrain_below(p, e.dx - 3, e.dy + 64);
+                // It lands on the first terrain under its 64 px; the 3 px it moves left at creation
+                // may hang over an edge.
+                int land = first_terrain_below(p, e.dx, e.dy + 64);
                 EXPECT_GE(land, 0) << at;
-                for (int lx = e.dx - 3; lx < e.dx + 61; lx += 4)
+                for (int lx = e.dx; lx < e.dx + 61; lx += 4)
                     EXPECT_EQ(first_terrain_below(p, lx, e.dy + 64), land)
                         << at << " lands unevenly at " << lx;
+                for (int lx = e.dx - 3; lx < e.dx; ++lx) {
+                    int under = first_terrain_below(p, lx, e.dy + 64);
+                    EXPECT_TRUE(under < 0 || under >= land) << at << " lands on a ledge at " << lx;
+                }
             } else if (flyers.count(e.kind) && e.kind != "tengu") {
                 EXPECT_TRUE(box_clear(p, e.dx, e.dy, 16, 16)) << at;
             } else if (e.kind == "spike") {
-                EXPECT_TRUE(box_clear(p, e.dx, e.dy + 2, 16, 28)) << at;
+                // A spike takes its hanging or standing image from terrain 10 px above or below
+                // it; one with neither would float.
+                EXPECT_TRUE(box_clear(p, e.dx, e.dy + 2, kSpike, kSpike - 4)) << at;
+                EXPECT_TRUE(!box_clear(p, e.dx, e.dy - 10, kSpike, kSpike) ||
+                            !box_clear(p, e.dx, e.dy + 10, kSpike, kSpike))
+                    << at << " has no terrain to hang from or stand on";
             }
         }
     }
