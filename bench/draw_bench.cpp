@@ -126,22 +126,28 @@ public:
             if (f) TTF_CloseFont(f);
         SDL_DestroyTexture(target_);
     }
-    void draw()
+    // Into the 1x target; or, with k > 1, straight into the window with every command scaled
+    // (the way the frame copy avoids).
+    void draw(float k = 1)
     {
-        SDL_SetRenderTarget(r_, target_);
+        SDL_SetRenderTarget(r_, k == 1 ? target_ : nullptr);
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
         SDL_RenderClear(r_);
         for (const Op& o : ops_) {
+            SDL_FRect dst{o.dst.x * k, o.dst.y * k, o.dst.w * k, o.dst.h * k};
             if (o.tex) {
+                SDL_FPoint centre{o.centre.x * k, o.centre.y * k};
                 SDL_SetTextureColorMod(o.tex, o.r, o.g, o.b);
                 SDL_SetTextureAlphaMod(o.tex, o.a);
-                SDL_RenderCopyExF(r_, o.tex, nullptr, &o.dst, o.angle, &o.centre, o.flip);
+                SDL_RenderCopyExF(r_, o.tex, nullptr, &dst, o.angle, &centre, o.flip);
             } else if (o.gradient) {
-                SDL_RenderGeometry(r_, nullptr, o.v, 4, kQuad, 6);
+                SDL_Vertex v[4];
+                for (int i = 0; i < 4; ++i) v[i] = o.v[i], v[i].position.x *= k, v[i].position.y *= k;
+                SDL_RenderGeometry(r_, nullptr, v, 4, kQuad, 6);
             } else {
                 SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(r_, o.r, o.g, o.b, o.a);
-                SDL_RenderFillRectF(r_, &o.dst);
+                SDL_RenderFillRectF(r_, &dst);
             }
         }
     }
@@ -291,7 +297,7 @@ int main()
         if (!fonts.empty()) std::printf("draw_bench: %s (texts skipped)\n", fonts.c_str());
         Floor floor(r, e);
 
-        Stats rt1, rt2, fl1, fl2;
+        Stats rt1, rt2, fl1, fl2, fl_scaled;
         for (int i = 0; i < 30; ++i) runtime.draw_frame(e.draw), floor.draw(); // warm the caches
         SDL_RenderFlush(r);
         // Interleaved, so both paths see the same machine load.
@@ -309,6 +315,11 @@ int main()
             fl1.ms.push_back(since(t));
             copy_to_window(r, floor.target());
             fl2.ms.push_back(since(t));
+
+            t = Clock::now();
+            floor.draw(2);
+            SDL_RenderFlush(r);
+            fl_scaled.ms.push_back(since(t));
         }
 
         size_t cmds = e.draw.world().size() + e.draw.overlay().size();
@@ -320,6 +331,8 @@ int main()
         std::printf("  %-34s %8.2f %8.2f\n", "plain SDL floor, 1x", fl1.mean(), fl1.p99());
         std::printf("  %-34s %8.2f %8.2f\n", "runtime, 1x + copy to 2x window", rt2.mean(), rt2.p99());
         std::printf("  %-34s %8.2f %8.2f\n", "plain SDL, 1x + copy to 2x window", fl2.mean(), fl2.p99());
+        std::printf("  %-34s %8.2f %8.2f\n", "plain SDL, every command scaled 2x", fl_scaled.mean(),
+                    fl_scaled.p99());
         std::printf("  runtime / floor at 1x: %.2f (target <= 1.30); whole frame p99 %.2f ms (target < 8)\n",
                     fl1.mean() > 0 ? rt1.mean() / fl1.mean() : 0, rt2.p99());
         std::printf("  resident memory in the run room after 600 frames: %.1f MB (target < 150)\n",
