@@ -4,7 +4,7 @@
 //   shot --room the_game --frames 30,90 --out docs/shots           a room, as the game enters it
 //   shot --scenario tools/scenarios/x.txt --out /tmp/shots         a tools/sim scenario (its
 //                                                                   "print" frames unless --frames)
-//   shot --scene pattern|fonts|robots|probe --out DIR                     fixed pictures of the drawing
+//   shot --scene pattern|fonts|robots|probe --out DIR              fixed pictures of the drawing
 //   shot --window --room title_room --frames 20 --out DIR          the real window (needs a display);
 //        --press 5:F10 holds a key (SDL's name) for frame 5; --play 2:NAME loops a sound from
 //        frame 2, --stop 9:NAME stops it, --gain 1:0.5 sets the master gain; --pad 3:plug,
