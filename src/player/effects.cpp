@@ -234,8 +234,8 @@ void explosion::on_create()
 {
     const auto& b = *kind->data_as<Burst>();
     if (b.rounded) {
-        x = round_nearest(x);
-        y = round_nearest(y);
+        x = rt::round_whole(x);
+        y = rt::round_whole(y);
     }
     set_motion(180, kDrift);
     size = b.size_start;

@@ -54,8 +54,4 @@ inline void destroy_every(std::string_view kind)
     if (const rt::Kind* k = rt::world().kind(kind)) rt::world().destroy_all(*k);
 }
 
-// Nearest whole number, ties to even: a robot held at half a pixel a frame (a lift's slow sink)
-// then keeps its height instead of creeping down one pixel a frame.
-double round_nearest(double v);
-
 } // namespace player

@@ -25,11 +25,6 @@ enum Body { kShield = 1, kBattery = 2, kRegen = 3, kBolster = 4 };
 enum Leg { kBoost = 1, kDrift = 2, kJet = 3, kFloat = 4 };
 } // namespace
 
-double round_nearest(double v)
-{
-    return std::nearbyint(v);
-}
-
 RobotLook RobotLook::of(const std::string& k)
 {
     const rt::Assets& a = rt::assets();
@@ -195,7 +190,7 @@ void giga::on_end_step()
             djump = 2;
         }
     }
-    y = round_nearest(y);
+    y = rt::round_whole(y);
 }
 
 // ---------------------------------------------------------------- destroy

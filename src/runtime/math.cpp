@@ -72,7 +72,7 @@ double steer(double course, double target_dir, double rate)
 
 double round_whole(double v)
 {
-    return std::round(v);
+    return std::nearbyint(v);
 }
 
 bool step_toward(double& x, double& y, double tx, double ty, double step)

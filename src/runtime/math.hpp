@@ -59,7 +59,9 @@ inline int floor_int(double v)
     }
     return static_cast<int>(std::floor(v));
 }
-// Half away from zero; every "round to a whole number" in the game goes through here.
+// Nearest whole number, ties to even; every "round to a whole number" in the game goes through here.
+// A robot held at half a pixel a frame (a lift's slow sink) then keeps its height instead of
+// creeping one pixel a frame, as rounding ties one way would make it.
 double round_whole(double v);
 // Moves (x, y) straight toward (tx, ty) by at most step, landing exactly on it. True once there.
 bool step_toward(double& x, double& y, double tx, double ty, double step);

@@ -115,8 +115,10 @@ TEST(Math, AngleDifferenceAndSteering)
             << c.course << " -> " << c.target;
     EXPECT_DOUBLE_EQ(rt::angle_difference(10, 350), 20);
     EXPECT_DOUBLE_EQ(rt::angle_difference(0, 180), -180);
-    EXPECT_EQ(rt::round_whole(2.5), 3);
-    EXPECT_EQ(rt::round_whole(-2.5), -3);
+    EXPECT_EQ(rt::round_whole(2.5), 2);
+    EXPECT_EQ(rt::round_whole(3.5), 4);
+    EXPECT_EQ(rt::round_whole(-0.5), 0);
+    EXPECT_EQ(rt::round_whole(176.4), 176);
 }
 
 TEST(Random, SameSeedSameDrawsAndInclusiveRange)
