@@ -188,6 +188,10 @@ void Platform::fill_system(System& system)
     system.platform = os == "Android" || os == "iOS" ? rt::Platform::mobile : rt::Platform::desktop;
     system.language = preferred_language();
     system.display_height = kScreenH; // the overlay's height, whatever the monitor's
+    // The game seeds its one random source from this once at start: every run plays differently.
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    system.time_seed =
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) | 1;
 }
 
 std::filesystem::path Platform::save_folder()
