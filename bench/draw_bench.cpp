@@ -175,7 +175,7 @@ private:
             if (!images_.count(c.image)) {
                 SDL_Texture* t =
                     SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im->w, im->h);
-                SDL_UpdateTexture(t, nullptr, im->frames[0].data(), im->w * 4);
+                SDL_UpdateTexture(t, nullptr, e.assets.pixels(c.image)[0].data(), im->w * 4);
                 SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
                 images_[c.image] = t;
             }
@@ -277,20 +277,30 @@ int main()
         std::printf("draw_bench: %s\n", error.c_str());
         return 0;
     }
-    game->run(600);
-    long rss = resident_kib();
+    SDL_Surface* window =
+        SDL_CreateRGBSurfaceWithFormat(0, rt::kScreenW * 2, rt::kScreenH * 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(window);
+    long rss = 0;
     double pixels = 0, masks = 0;
-    for (const rt::Image& im : game->engine().assets.images()) {
-        for (const auto& f : im.frames) pixels += static_cast<double>(f.size()) * sizeof(rt::Pixel);
-        for (const auto* list : {&im.masks, &im.custom_masks})
-            for (const rt::Mask& m : *list) masks += static_cast<double>(m.bits.size()) * sizeof(uint64_t);
+    {
+        // Every frame drawn as the window would, so the textures of what was shown count too.
+        rt::sdl::Renderer play(r, game->engine().assets, rt::kScreenW, rt::kScreenH);
+        play.open_fonts();
+        for (int i = 0; i < 600; ++i) {
+            game->run(1);
+            play.draw_frame(game->engine().draw);
+        }
+        rss = resident_kib();
+        for (const rt::Image& im : game->engine().assets.images()) {
+            for (const auto& f : im.frames) pixels += static_cast<double>(f.size()) * sizeof(rt::Pixel);
+            for (const auto* list : {&im.masks, &im.custom_masks})
+                for (const rt::Mask& m : *list)
+                    masks += static_cast<double>(m.bits.size()) * sizeof(uint64_t);
+        }
     }
 
     rt::Engine& e = game->engine();
     build_scene(e);
-    SDL_Surface* window =
-        SDL_CreateRGBSurfaceWithFormat(0, rt::kScreenW * 2, rt::kScreenH * 2, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(window);
     {
         rt::sdl::Renderer runtime(r, e.assets, rt::kScreenW, rt::kScreenH);
         std::string fonts = runtime.open_fonts();
@@ -335,7 +345,7 @@ int main()
                     fl_scaled.p99());
         std::printf("  runtime / floor at 1x: %.2f (target <= 1.30); whole frame p99 %.2f ms (target < 8)\n",
                     fl1.mean() > 0 ? rt1.mean() / fl1.mean() : 0, rt2.p99());
-        std::printf("  resident memory in the run room after 600 frames: %.1f MB (target < 150)\n",
+        std::printf("  resident memory in the run room after 600 drawn frames: %.1f MB (target < 150)\n",
                     rss / 1024.0);
         std::printf("    of which image pixels %.1f MB, masks %.1f MB (%zu images)\n", pixels / 1048576,
                     masks / 1048576, e.assets.images().size());

@@ -104,10 +104,12 @@ int add_terrain(rt::Assets& assets, const std::string& name, const std::vector<s
 {
     int rows = static_cast<int>(grid.size());
     int cols = rows ? static_cast<int>(grid.front().size()) : 0;
-    rt::Image img = blank_image(name, cols * kCell, rows * kCell, 1);
+    rt::Image img;
+    img.name = name;
+    img.w = cols * kCell;
+    img.h = rows * kCell;
     img.origin_x = origin_x;
     rt::Mask mask = rt::Mask::blank(img.w, img.h);
-    Dice dice(0x7E55A1u + static_cast<uint32_t>(name.size()) * 977u + static_cast<uint32_t>(name.back()));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             if (!solid(grid, c, r)) continue;
@@ -115,9 +117,18 @@ int add_terrain(rt::Assets& assets, const std::string& name, const std::vector<s
             uint64_t bits = uint64_t{0xFFFF} << ((c * kCell) % 64);
             for (int y = 0; y < kCell; ++y)
                 mask.bits[static_cast<size_t>(r * kCell + y) * mask.words + (c * kCell) / 64] |= bits;
-            if (ground(grid, c, r)) draw_cell(img.frames[0], img.w, c * kCell, r * kCell, grid, c, r, dice);
         }
     img.custom_masks.push_back(std::move(mask));
+    // A piece is over a megabyte of pixels, most of it sky: painted when first drawn, from the same grid.
+    img.paint = [name, grid, w = img.w, h = img.h, rows, cols] {
+        rt::Image canvas = blank_image(name, w, h, 1);
+        Dice dice(0x7E55A1u + static_cast<uint32_t>(name.size()) * 977u + static_cast<uint32_t>(name.back()));
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                if (solid(grid, c, r) && ground(grid, c, r))
+                    draw_cell(canvas.frames[0], w, c * kCell, r * kCell, grid, c, r, dice);
+        return std::move(canvas.frames);
+    };
     return assets.add_image(std::move(img));
 }
 

@@ -51,7 +51,9 @@ void Mask::finish()
 int Assets::add_image(Image image)
 {
     image.masks.clear();
-    for (size_t f = 0; f < image.frames.size(); ++f) {
+    if (image.paint && image.custom_masks.empty()) image.frames = image.paint();
+    size_t count = std::max(image.frames.size(), image.paint ? image.custom_masks.size() : 0);
+    for (size_t f = 0; f < count; ++f) {
         if (f < image.custom_masks.size()) {
             Mask m = image.custom_masks[f];
             m.finish();
@@ -91,6 +93,21 @@ int Assets::add_image(Image image)
     image_ids_.emplace(image.name, id);
     images_.push_back(std::move(image));
     return id;
+}
+
+const std::vector<std::vector<Pixel>>& Assets::pixels(int id) const
+{
+    static const std::vector<std::vector<Pixel>> none;
+    const Image* im = image(id);
+    if (!im) return none;
+    if (im->frames.empty() && im->paint) im->frames = im->paint();
+    return im->frames;
+}
+
+void Assets::release_pixels(int id) const
+{
+    const Image* im = image(id);
+    if (im && im->paint) std::vector<std::vector<Pixel>>().swap(im->frames);
 }
 
 int Assets::add_sound(Sound sound)

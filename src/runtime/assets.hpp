@@ -2,7 +2,9 @@
 // Art code fills it at start-up; the runtime only reads it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,12 +53,18 @@ struct Image {
     std::string name;
     int w = 0, h = 0;
     int origin_x = 0, origin_y = 0;
-    std::vector<std::vector<Pixel>> frames; // each w*h
+    // Each w*h. Empty until first use for an image that is painted on demand (see paint).
+    mutable std::vector<std::vector<Pixel>> frames;
     MaskMode mask_mode = MaskMode::exact;
     std::optional<MaskRect> mask_rect; // a declared box for every frame
     std::vector<Mask> masks;           // one per frame, made by Assets::add_image
     // An explicit mask per frame (terrain that is not exactly the drawn pixels); overrides the mode.
     std::vector<Mask> custom_masks;
+    // Big images can be painted when first drawn rather than at start-up, and let go once the platform
+    // holds them as textures. Such an image declares its masks, since collisions need them at once.
+    std::function<std::vector<std::vector<Pixel>>()> paint;
+
+    int frame_count() const { return static_cast<int>(std::max(frames.size(), masks.size())); }
 };
 
 struct Sound {
@@ -86,6 +94,10 @@ public:
     }
     const Image* image(std::string_view name) const { return image(image_id(name)); }
     const std::vector<Image>& images() const { return images_; }
+    // The frames' pixels, painting them first where they are made on demand.
+    const std::vector<std::vector<Pixel>>& pixels(int id) const;
+    // Lets go of pixels that can be painted again.
+    void release_pixels(int id) const;
 
     int sound_id(std::string_view name) const;
     const Sound* sound(int id) const

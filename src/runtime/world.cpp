@@ -70,7 +70,7 @@ void Instance::set_image(int id)
 int Instance::frame_count() const
 {
     const Image* img = Engine::current()->assets.image(image);
-    return img ? static_cast<int>(img->frames.size()) : 0;
+    return img ? img->frame_count() : 0;
 }
 
 int Instance::drawn_frame() const

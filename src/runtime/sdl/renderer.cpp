@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -134,7 +135,7 @@ void Renderer::prefetch(int image)
 {
     const Image* im = assets_.image(image);
     if (!im) return;
-    for (int f = 0; f < static_cast<int>(im->frames.size()); ++f) frame_texture(image, f);
+    for (int f = 0; f < im->frame_count(); ++f) frame_texture(image, f);
 }
 
 int Renderer::texture_count() const
@@ -148,12 +149,13 @@ int Renderer::texture_count() const
 SDL_Texture* Renderer::frame_texture(int image, int frame)
 {
     const Image* im = assets_.image(image);
-    if (!im || frame < 0 || frame >= static_cast<int>(im->frames.size()) || im->w <= 0 || im->h <= 0)
-        return nullptr;
+    if (!im || frame < 0 || frame >= im->frame_count() || im->w <= 0 || im->h <= 0) return nullptr;
     auto& frames = images_[image];
-    if (frames.size() < im->frames.size()) frames.resize(im->frames.size(), nullptr);
+    if (frames.size() < static_cast<size_t>(im->frame_count())) frames.resize(im->frame_count(), nullptr);
     if (!frames[frame]) {
-        const std::vector<Pixel>& px = im->frames[frame];
+        const auto& all = assets_.pixels(image);
+        if (frame >= static_cast<int>(all.size())) return nullptr;
+        const std::vector<Pixel>& px = all[frame];
         if (px.size() < static_cast<size_t>(im->w) * im->h) return nullptr;
         SDL_Texture* t =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im->w, im->h);
@@ -162,6 +164,9 @@ SDL_Texture* Renderer::frame_texture(int image, int frame)
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
         frames[frame] = t;
+        // Painted-on-demand pixels live on in the texture only.
+        if (std::all_of(frames.begin(), frames.end(), [](SDL_Texture* x) { return x != nullptr; }))
+            assets_.release_pixels(image);
     }
     return frames[frame];
 }
@@ -210,8 +215,8 @@ View Renderer::present_to_output()
 void Renderer::draw_image(const DrawCmd& c)
 {
     const Image* im = assets_.image(c.image);
-    if (!im || im->frames.empty() || c.xscale == 0 || c.yscale == 0) return;
-    int n = static_cast<int>(im->frames.size());
+    if (!im || im->frame_count() == 0 || c.xscale == 0 || c.yscale == 0) return;
+    int n = im->frame_count();
     SDL_Texture* t = frame_texture(c.image, ((c.frame % n) + n) % n);
     if (!t) return;
     SDL_SetTextureColorMod(t, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255);
