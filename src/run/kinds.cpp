@@ -3,6 +3,7 @@
 #include "run/director.hpp"
 #include "run/level_piece.hpp"
 #include "run/props.hpp"
+#include "run/scenery.hpp"
 #include "run/slots.hpp"
 #include "runtime/engine.hpp"
 
@@ -76,6 +77,7 @@ void register_kinds(rt::World& w)
         for (const ZoneData& z : kZones) room->place(z.kind, z.x, z.y);
         room->place("lvl_marker", kMarkerX, kMarkerY);
     }
+    register_scenery(w);
 }
 
 } // namespace run

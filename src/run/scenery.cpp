@@ -1,0 +1,7 @@
+#include "run/scenery.hpp"
+
+namespace run {
+
+void register_scenery(rt::World&) {}
+
+} // namespace run
