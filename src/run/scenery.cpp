@@ -65,10 +65,13 @@ const std::vector<CityLayerDef>& city_layers()
 
 const std::vector<LayerEmitterDef>& layer_emitters()
 {
+    // Just past the right edge, where each new image starts on the view's last column, 527: a
+    // strip's end can then trail the edge only by what a frame's drift outruns the offset (layer
+    // a, 2.5 against 2: at most one column for one frame); b, c and d always reach it.
     static const std::vector<LayerEmitterDef> emitters = {
-        {"lvl_bg_a", {{"city_a", -2}}},
-        {"lvl_bg_b", {{"city_b", -3}}},
-        {"lvl_bg_c", {{"city_c", -3}, {"city_d", -3}}},
+        {"lvl_bg_a", 529, {{"city_a", -2}}},
+        {"lvl_bg_b", 530, {{"city_b", -3}}},
+        {"lvl_bg_c", 530, {{"city_c", -3}, {"city_d", -3}}},
     };
     return emitters;
 }
@@ -108,21 +111,23 @@ void city_layer::fields(rt::Fields& f)
 
 void lvl_bg::on_create()
 {
-    // Lay each strip leftwards from the spot across the whole view, so the town stands complete
-    // from the run's first frame instead of growing in from the right over several seconds.
+    // Lay each strip across the whole view at once, the first image on the spot as the frame
+    // handler would start it and the rest leftwards behind it, so the town stands complete from the
+    // run's first frame instead of growing in from the right over several seconds.
     rt::World& w = rt::world();
     const auto* d = kind->data_as<LayerEmitterDef>();
     if (!d) return;
     for (const auto& [layer, dx] : d->layers) {
         const rt::Kind* k = w.kind(layer);
         if (!k) continue;
-        double right = x + dx;
-        while (right > 0) {
-            rt::Instance* img = w.create(*k, right, y);
+        double left = x + dx;
+        w.create(*k, left, y);
+        while (left > 0) {
+            rt::Instance* img = w.create(*k, left, y);
             int width = image_width(img->image);
             if (width <= 0) break;
-            right -= width;
-            img->x = img->xprevious = img->xstart = right;
+            left -= width;
+            img->x = img->xprevious = img->xstart = left;
         }
     }
 }
@@ -215,7 +220,7 @@ void register_scenery(rt::World& w)
         room->place("run_sky", 0, 0);
         room->place("city_e", kFarTownX, kFarTownY);
         room->place("cloud_emmiter", 0, 0);
-        for (const LayerEmitterDef& d : layer_emitters()) room->place(d.kind, kEmitterX, kEmitterY);
+        for (const LayerEmitterDef& d : layer_emitters()) room->place(d.kind, d.x, kEmitterY);
     }
 }
 

@@ -56,13 +56,13 @@ const std::vector<CityLayerDef>& city_layers();
 
 struct LayerEmitterDef {
     const char* kind;
+    double x;                                           // room data, see layer_emitters()
     std::vector<std::pair<const char*, double>> layers; // layer kind, x offset of its new images
 };
 const std::vector<LayerEmitterDef>& layer_emitters();
 
-// Where the emitters stand: at the room's right edge, their spots on its bottom row, so the town
-// stands on the bottom of the view.
-inline constexpr double kEmitterX = 528, kEmitterY = 296;
+// The emitters' spots lie on the room's bottom row, so the town stands on the bottom of the view.
+inline constexpr double kEmitterY = 296;
 inline constexpr double kCloudDepth = 130;
 inline constexpr int kCloudEvery = 150; // frames between clouds; the types alternate
 inline constexpr double kCloudX = -150, kCloudY0 = 0, kCloudY1 = 100;
