@@ -103,16 +103,20 @@ void jump_button::press()
 
 void jump_button::hold()
 {
-    giga* r = robot();
-    if (!r) return;
     auto& m = mc();
-    const int leg = m.equip_leg;
-
+    // The icon lights whether or not a robot plays (a spawn with no robot number keeps the controls).
     if (const rt::Kind* icon = rt::world().kind("show_jump_button"))
         rt::world().each(*icon, [&](rt::Instance& i) {
             i.blend = rt::kWhite;
             i.alpha = kIconLit * m.options_cont_show;
         });
+    giga* r = robot();
+    if (!r) {
+        jet_length = kJetBudget;
+        lfoat_length = kFloatBudget;
+        return;
+    }
+    const int leg = m.equip_leg;
 
     if (leg == kDrift) {
         if (rt::gt(r->vspeed, kDriftFall)) r->vspeed = kDriftFall;

@@ -307,16 +307,20 @@ TEST(PlayerJump, ASecondFingerHoldsAgainAndPressesOnce)
 
 TEST(PlayerJump, HoldingLightsTheIconByTheShowOption)
 {
-    for (int show : {0, 1}) {
-        Rig r;
-        r.mc().options_cont_show = show;
-        r.standing();
-        rt::Instance* icon = r.w().create(r.w().kind_or_throw("show_jump_button"), 8, 200);
-        icon->alpha = 0.25 * show;
-        r.g().hold(rt::Key::space);
-        r.g().run(1);
-        EXPECT_DOUBLE_EQ(icon->alpha, 0.75 * show);
-    }
+    // Robot number 0 leaves the controls without a robot: holding still lights the icon.
+    for (int robot : {1, 0})
+        for (int show : {0, 1}) {
+            Rig r;
+            r.mc().options_cont_show = show;
+            r.standing(robot);
+            ASSERT_NE(r.button(), nullptr);
+            rt::Instance* icon = r.w().create(r.w().kind_or_throw("show_jump_button"), 8, 200);
+            icon->alpha = 0.25 * show;
+            r.g().hold(rt::Key::space);
+            r.g().run(1);
+            EXPECT_DOUBLE_EQ(icon->alpha, 0.75 * show) << "robot " << robot;
+            EXPECT_EQ(r.button()->jet_length, 60) << "robot " << robot;
+        }
 }
 
 TEST(PlayerJump, TheButtonStandsWhereTheLayoutSaysWithATripleArea)
