@@ -83,6 +83,26 @@ TEST(RunScenery, LayersDriftAtTheirSpeedsWhileTheScrollIsHalted)
     EXPECT_EQ(r.g().count("city_e"), 1);
 }
 
+TEST(RunScenery, FarTownIsDrawnEdgeToEdgeHoweverFarItHasDrifted)
+{
+    RunWorld r(Options{});
+    rt::Instance* far = r.g().first("city_e");
+    ASSERT_NE(far, nullptr);
+    const int w = width_of(r, *far);
+    for (double x : {0.0, -100.25, -527.75, -5000.5}) {
+        far->x = x;
+        r.run(1);
+        std::vector<double> xs;
+        for (const rt::DrawCmd& c : r.g().engine().draw.world())
+            if (c.type == rt::DrawCmd::Type::image && c.image == far->image) xs.push_back(c.x);
+        ASSERT_FALSE(xs.empty()) << x;
+        std::sort(xs.begin(), xs.end());
+        EXPECT_LE(xs.front(), 0) << x;
+        EXPECT_GE(xs.back() + w, 528) << x;
+        for (size_t n = 1; n < xs.size(); ++n) EXPECT_NEAR(xs[n] - xs[n - 1], w, kTol) << x;
+    }
+}
+
 // From the first frame on, each strip covers the whole width of the view without a gap; each new
 // image starts on its emitter, at most one per layer per frame, and an image goes only once it is
 // wholly out on the left.
@@ -187,6 +207,7 @@ TEST(RunScenery, CloudsComeEveryHundredAndFiftyFramesTakingTurns)
     r.run(149);
     EXPECT_EQ(cloud_system(r)->particles.size(), 0u);
     const int expected_type[] = {0, 1, 0, 1};
+    double first_size = 0, first_speed = 0;
     for (int n = 0; n < 4; ++n) {
         r.run(n == 0 ? 1 : run::kCloudEvery);
         s = cloud_system(r);
@@ -201,12 +222,17 @@ TEST(RunScenery, CloudsComeEveryHundredAndFiftyFramesTakingTurns)
         EXPECT_LE(p.y, 100);
         EXPECT_GE(p.size, 0.5);
         EXPECT_LE(p.size, 2);
+        if (n == 0) {
+            first_size = p.size;
+            first_speed = p.speed;
+        }
     }
     // The first cloud lives 2000 frames from frame 150.
     r.run(2148 - 600);
     const rt::Particle first = cloud_system(r)->particles.front();
     EXPECT_EQ(first.age, 1999);
-    EXPECT_NEAR(first.size, cloud_system(r)->particles.front().size, kTol);
+    EXPECT_NEAR(first.size, first_size, kTol) << "a cloud keeps its size";
+    EXPECT_NEAR(first.x, run::kCloudX + 1999 * first_speed, 1e-6) << "and its speed";
     size_t before = cloud_system(r)->particles.size();
     r.run(1);
     EXPECT_EQ(cloud_system(r)->particles.size(), before - 1) << "gone after 2000 frames";
