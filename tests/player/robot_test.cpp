@@ -384,3 +384,54 @@ TEST(PlayerImages, ASpentRobotIsGreyButOneMadeInvisibleStaysUnseen)
     EXPECT_EQ(robot->blend, rt::kWhite);
     EXPECT_EQ(robot->y, y) << "it stays where it is";
 }
+
+TEST(PlayerMotion, FromAnyHeightItLandsOnceAndFlushOnTheGround)
+{
+    // Put back up to 9 pixels above the ground, the landing's snaps must close the gap, else the
+    // next frame finds it airborne again and it lands a second time.
+    Rig r;
+    giga* robot = r.standing();
+    for (int drop = 1; drop <= 120; ++drop) {
+        r.g().clear_sounds();
+        robot->y = kStandY - drop;
+        robot->vspeed = 0;
+        r.g().run(30);
+        EXPECT_EQ(robot->y, kStandY) << drop;
+        EXPECT_EQ(r.sounds("land_sound"), 1) << drop;
+    }
+}
+
+TEST(PlayerMotion, WithTheJetItClingsToACeilingJustOverhead)
+{
+    // A ceiling 2 pixels over the standing robot's mask: the jump is stopped at once, and only
+    // the jet pulls the robot up against it.
+    for (int leg : {1, 3}) {
+        Rig r;
+        r.mc().equip_leg = leg;
+        giga* robot = r.standing();
+        r.ground(0, 100, 400, 78); // bottom at 178, the mask's top at 180
+        if (leg == 3)
+            r.g().hold(rt::Key::space);
+        else
+            r.g().press(rt::Key::space);
+        r.g().run(1);
+        EXPECT_EQ(robot->y, leg == 3 ? kStandY - 2 : kStandY) << leg;
+        EXPECT_EQ(robot->vspeed, 0) << leg;
+    }
+}
+
+TEST(PlayerMotion, DeveloperJumpModeOneTakesTheGroundJumpAsSoonAsTheGroundGoes)
+{
+    // The ground goes between two frames: only mode 1 finds the robot airborne before the jump
+    // control runs, so the press that follows makes no ground jump.
+    for (int mode : {0, 1, 2}) {
+        Rig r;
+        r.mc().jump = mode;
+        giga* robot = r.standing();
+        for (auto* b : r.w().members_copy(*r.w().kind("rig_block"))) b->destroy();
+        r.g().press(rt::Key::space);
+        r.g().run(1);
+        EXPECT_EQ(robot->vspeed < 0, mode != 1) << "mode " << mode;
+        EXPECT_EQ(robot->djump, 1) << "mode " << mode;
+    }
+}
