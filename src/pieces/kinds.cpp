@@ -1,5 +1,6 @@
 #include "app/subsystems.hpp"
 #include "art/terrain.hpp"
+#include "pieces/end_pieces.hpp"
 #include "pieces/opening_piece.hpp"
 #include "pieces/piece_file.hpp"
 #include "pieces/regular_piece.hpp"
@@ -11,6 +12,7 @@ namespace pieces {
 
 namespace {
 constexpr double kDepthPiece = 30;
+constexpr double kDepthLevelEnd = 55; // behind its gate, in front of the lift shafts
 
 std::shared_ptr<const void> data_of(const PieceFile& p)
 {
@@ -28,9 +30,20 @@ void register_kinds(rt::World& w)
         if (p.name == "lvl_a01")
             w.add_data<lvl_a01>(
                 {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = kDepthPiece}, data_of(p));
+        else if (p.name == "lvl_x01")
+            w.add<lvl_x01>({.name = p.name, .image = p.image, .depth = kDepthLevelEnd})
+                .collides("activate_zone", &lvl_x01::on_activate_zone);
+        else if (p.name == "lvl_y01")
+            w.add_data<lvl_y01>(
+                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = kDepthPiece}, data_of(p));
+        else if (p.name == "lvl_y02")
+            w.add_data<lvl_y02>(
+                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = kDepthPiece}, data_of(p));
         else if (p.pool.size() == 2) // the regular pools 01..10
             w.add_data<regular_piece>({.name = p.name, .image = p.image, .depth = kDepthPiece}, data_of(p));
     }
+    art::add_shape_mask(assets, kStopperMask, kStopperW, kStopperH);
+    w.add<lvl_stopper>({.name = "lvl_stopper", .mask = kStopperMask, .visible = false});
 
     if (rt::Room* room = w.room("the_game")) room->place("lvl_a01", kOpeningX, kOpeningY);
 }

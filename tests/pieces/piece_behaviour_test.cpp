@@ -283,8 +283,10 @@ TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
             uint64_t last = w.all().back()->order;
             w.create(t.kind, 528, -32);
             std::vector<rt::Instance*> pieces;
+            // lvl_y02 brings its car and the stopper, level pieces too, but not the slot's own.
             for (rt::Instance* i : made_after(w, last))
-                if (i->is<run::lvl_parent>()) pieces.push_back(i);
+                if (i->is<run::lvl_parent>() && i->kind->name() != "elev" && i->kind->name() != "lvl_stopper")
+                    pieces.push_back(i);
             ASSERT_EQ(pieces.size(), 1u) << t.kind;
             ASSERT_GE(lvl, 0);
             ASSERT_LT(lvl, static_cast<int>(pool.size()));
@@ -293,7 +295,7 @@ TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
             std::string expect = w.kind(want) ? want : run::kStandInPiece;
             EXPECT_EQ(pieces[0]->kind->name(), expect) << t.kind << " value " << lvl;
             EXPECT_DOUBLE_EQ(pieces[0]->x, 525);
-            EXPECT_DOUBLE_EQ(pieces[0]->y, -32);
+            EXPECT_DOUBLE_EQ(pieces[0]->y, expect == "lvl_y02" ? -992 : -32) << "lvl_y02 lifts itself";
             EXPECT_EQ(r.g().count(t.kind), 0) << "gone at once";
             for (rt::Instance* i : made_after(w, last)) w.destroy(*i);
         }
