@@ -402,6 +402,29 @@ TEST(PlayerFire, YottaShieldFormsOnPressLaunchesOnReleaseAndRearmsAfterFifteen)
     EXPECT_EQ(alive(r, "y_shot_2"), 1) << "one lance at a time";
 }
 
+TEST(PlayerFire, ATapOnThePhoneFormsTheShieldAndItsLiftingLetsItGo)
+{
+    // The finger lifted where it touched launches the shield; one slid off the area does not.
+    struct Case {
+        int layout;
+        double down_x, up_x;
+        bool launches;
+    };
+    const Case cases[] = {{0, 450, 450, true}, {1, 40, 40, true}, {0, 450, 250, false}};
+    Rig r;
+    for (const Case& c : cases) {
+        r.fresh(rt::Platform::mobile);
+        r.mc().options_cont_mobile = c.layout;
+        r.standing(8);
+        r.g().touch(1, true, c.down_x, 250);
+        r.g().run(1);
+        ASSERT_EQ(r.made("y_shot_a"), 1) << c.layout;
+        r.g().touch(1, false, c.up_x, 250);
+        r.g().run(1);
+        EXPECT_EQ(field(*r.g().first("y_shot_a"), "flag"), c.launches ? 1 : 0) << c.layout << " " << c.up_x;
+    }
+}
+
 TEST(PlayerFire, AWriteThroughAnotherRobotsNameChangesNothing)
 {
     Rig r;
