@@ -435,3 +435,27 @@ TEST(PlayerMotion, DeveloperJumpModeOneTakesTheGroundJumpAsSoonAsTheGroundGoes)
         EXPECT_EQ(robot->djump, 1) << "mode " << mode;
     }
 }
+
+TEST(PlayerImages, AHaltedRunShowsTheStandingImageOnlyOnceInPlace)
+{
+    Rig r;
+    giga* robot = r.standing();
+    robot->run = 0;
+    r.g().run(1);
+    EXPECT_EQ(robot->image, r.image_id("giga_stand")) << "halted at x 153";
+    robot->shoot = 1;
+    robot->shoot_ani = 5;
+    r.g().run(1);
+    EXPECT_EQ(robot->image, r.image_id("giga_stand_s"));
+    robot->shoot = 0;
+    robot->shoot_ani = 0;
+    robot->x = 151; // still catching up: it runs to its place, halted or not
+    r.g().run(1);
+    EXPECT_EQ(robot->x, 152);
+    EXPECT_NE(robot->image, r.image_id("giga_stand"));
+    r.g().run(1);
+    EXPECT_EQ(robot->x, 153);
+    EXPECT_NE(robot->image, r.image_id("giga_stand")) << "at x 152 it still runs";
+    r.g().run(1);
+    EXPECT_EQ(robot->image, r.image_id("giga_stand"));
+}
