@@ -15,6 +15,7 @@ namespace {
 using player::giga;
 
 constexpr double kFloor = 224; // the standard ground line
+constexpr double kGravity = 1; // the robot's, added after the frame handlers
 constexpr int kEasy = 1;
 constexpr int kLiftSlot = 4; // EASY's first lift
 
@@ -131,15 +132,17 @@ TEST(LiftDown, CarriesTheRobotDownTheShaftAndTheRunGoesOnOnePieceAtATime)
     ASSERT_NE(g, nullptr);
     EXPECT_DOUBLE_EQ(lift->x, -258);
     EXPECT_EQ(g->run, 0);
-    EXPECT_LT(g->vspeed, vspeed_before - 10) << "pushed up";
+    // Its fall speed lowered by 12 (not set to -12), then its gravity for the frame.
+    EXPECT_DOUBLE_EQ(g->vspeed, vspeed_before - 12 + kGravity) << "pushed up";
 
     int ride = 0;
-    double lowest_top = 1e9;
     while (lift->activate == 1 && ride < 200) {
         r.frame();
         ++ride;
         ASSERT_NE(r.robot(), nullptr) << "frame " << ride;
-        lowest_top = std::min(lowest_top, g->y);
+        if (lift->activate == 1) {
+            EXPECT_LE(g->vspeed, -0.5 + kGravity) << "held against its gravity, frame " << ride;
+        }
         EXPECT_GE(g->y, 0) << "never above the top of the room";
         if (lift->activate == 1) {
             EXPECT_DOUBLE_EQ(lift->x, -258) << "held while riding";
@@ -149,6 +152,7 @@ TEST(LiftDown, CarriesTheRobotDownTheShaftAndTheRunGoesOnOnePieceAtATime)
     EXPECT_DOUBLE_EQ(lift->y, -992);
     EXPECT_EQ(lift->activate, 2);
     EXPECT_EQ(g->run, 1);
+    EXPECT_DOUBLE_EQ(g->vspeed, 12 + kGravity) << "pushed down";
     // The push down lands it on the exit floor, and it runs on.
     ASSERT_TRUE(r.frames_until([&] { return g->ground_below(); }, 60));
     EXPECT_DOUBLE_EQ(g->y + 48, kFloor);
@@ -161,8 +165,11 @@ TEST(LiftDown, CarriesTheRobotDownTheShaftAndTheRunGoesOnOnePieceAtATime)
     EXPECT_EQ(run::piece_count(), 2);
     r.frame();
     EXPECT_EQ(r.slots.size(), 2u) << "one piece at a time";
-    EXPECT_NE(r.robot(), nullptr);
+    // Over the lift's end, at its place, onto the next piece.
+    ASSERT_TRUE(r.frames_until([&] { return lift->x + 960 < 140; }, 200));
+    ASSERT_NE(r.robot(), nullptr);
     EXPECT_DOUBLE_EQ(g->y + 48, kFloor);
+    EXPECT_DOUBLE_EQ(g->x, 153);
 }
 
 TEST(LiftUp, CarriesTheRobotUpOnItsCarWhileTheStopperHoldsTheDirector)
@@ -225,8 +232,10 @@ TEST(LiftUp, CarriesTheRobotUpOnItsCarWhileTheStopperHoldsTheDirector)
     // Off the car onto the high floor, and the director waits for the lift to leave its spot.
     ASSERT_TRUE(r.frames_until([&] { return r.slots.size() == 2; }, 400));
     EXPECT_LT(lift->x + 960, 531);
-    EXPECT_NE(r.robot(), nullptr);
+    ASSERT_TRUE(r.frames_until([&] { return lift->x + 960 < 140; }, 200));
+    ASSERT_NE(r.robot(), nullptr);
     EXPECT_DOUBLE_EQ(g->y + 48, kFloor);
+    EXPECT_DOUBLE_EQ(g->x, 153);
     r.frames_until([&] { return r.g.world().find(car_id) == nullptr; }, 400);
     EXPECT_EQ(r.g.world().find(car_id), nullptr) << "the car goes once it has left the room";
 }

@@ -337,4 +337,27 @@ TEST(PieceFiles, ParserReportsMalformedFiles)
     EXPECT_EQ(ok.contents[0].dx, -16);
 }
 
+TEST(PieceTerrain, LiftsKeepTheirShaftsCarColumnAndTheDirectorsSpotCovered)
+{
+    // lvl_y01 rides at x -258 with the robot at room x 153 to 170: local 411 to 428, held within
+    // 40 px of the floor line as the piece climbs from y -32 to -992.
+    const PieceFile& down = piece("lvl_y01");
+    for (int col = 0; col < down.cols; ++col)
+        EXPECT_TRUE(down.solid(col, 0)) << "spot while scrolling in, " << col;
+    for (int row = 0; row <= 60; ++row)
+        EXPECT_TRUE(down.solid(49, row)) << "spot while riding and after, row " << row; // local 784
+    EXPECT_TRUE(box_clear(down, 404, 288, 40, 1216 - 288)) << "the shaft";
+    for (int col = 0; col < 25; ++col) EXPECT_EQ(first_terrain_below(down, col * 16 + 8, 16), 256) << col;
+    // After the ride the exit floor runs on to the end with room to run above it.
+    for (int col = 20; col < down.cols; ++col)
+        EXPECT_EQ(first_terrain_below(down, col * 16 + 8, 976), 1216) << col;
+
+    // lvl_y02 scrolls in at y -992 (its floor at local 1216) and its car stands at local 352 to 447.
+    const PieceFile& up = piece("lvl_y02");
+    for (int col = 0; col < 22; ++col) EXPECT_EQ(surface(up, col), 76) << "entry floor, " << col;
+    EXPECT_TRUE(box_clear(up, 352, 144, 96, 1216 - 144)) << "the car's column";
+    for (int col = 28; col < up.cols; ++col) EXPECT_TRUE(up.solid(col, 16) && !up.solid(col, 15)) << col;
+    for (int col = 49; col < up.cols; ++col) EXPECT_TRUE(up.solid(col, 0)) << "spot after the ride, " << col;
+}
+
 } // namespace
