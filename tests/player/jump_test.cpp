@@ -341,3 +341,23 @@ TEST(PlayerJump, TheButtonStandsWhereTheLayoutSaysWithATripleArea)
         EXPECT_EQ(b->x, layout ? 384 : -32) << "the layout is read once";
     }
 }
+
+TEST(PlayerJump, TheJetBudgetSpentInTheLastRunLastsUntilTheFirstLanding)
+{
+    Rig r;
+    r.mc().equip_leg = 3;
+    r.mc().float_time = 60; // what the last run left
+    r.floor();
+    giga* robot = r.spawn();
+    r.g().hold(rt::Key::space);
+    double v = robot->vspeed;
+    for (int f = 0; f < 5; ++f) {
+        r.g().run(1);
+        EXPECT_EQ(robot->vspeed, v + 1) << "no thrust in the spawn fall";
+        v = robot->vspeed;
+    }
+    EXPECT_EQ(r.mc().float_time, 60);
+    EXPECT_EQ(robot->djump, 2);
+    ASSERT_TRUE(r.g().run_until([&] { return robot->vspeed < 0; }, 30)) << "the landing gives it back";
+    EXPECT_LT(r.mc().float_time, 60);
+}
