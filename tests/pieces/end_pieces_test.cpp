@@ -263,4 +263,19 @@ TEST(Lifts, WithoutARobotTheyScrollOnUnriddenAndTheRunDoesNotStall)
     }
 }
 
+TEST(LiftDown, ARideFromAnOddHeightStillEndsAtTheExitHeightEvenWithNoRobot)
+{
+    run_world::RunWorld r(run_world::Options{});
+    rt::World& w = r.world();
+    auto* lift = static_cast<run::lvl_parent*>(w.create("lvl_y01", -258, -30));
+    lift->activate = 1; // under way when the robot was lost
+    ASSERT_TRUE(r.g().run_until([&] { return lift->activate == 2; }, 100));
+    EXPECT_DOUBLE_EQ(lift->y, -992) << "its steps pass -992 at -1002; the exit height is set";
+    EXPECT_DOUBLE_EQ(lift->x, -261);
+    r.run(5);
+    EXPECT_DOUBLE_EQ(lift->y, -992);
+    EXPECT_DOUBLE_EQ(lift->x, -276);
+    EXPECT_DOUBLE_EQ(r.g().first("lvl_y01_bg")->y, -992);
+}
+
 } // namespace
