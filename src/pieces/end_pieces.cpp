@@ -3,6 +3,8 @@
 #include "player/robot.hpp"
 #include "runtime/engine.hpp"
 
+#include <functional>
+
 namespace pieces {
 
 namespace {
