@@ -173,7 +173,13 @@ void Instance::fields(Fields& f)
 
 // ================================================================ kinds
 
-World::~World() = default;
+World::~World()
+{
+    // A class's kind pointer must not outlive the world that made it: the next game in the same
+    // process may not register that kind at all.
+    for (auto& k : kinds_)
+        if (k->owner && *k->owner == k.get()) *k->owner = nullptr;
+}
 
 Kind& World::register_kind(KindDef def, const Kind* parent_hint)
 {

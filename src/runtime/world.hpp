@@ -49,6 +49,7 @@ struct Kind {
     std::function<std::unique_ptr<Instance>()> make;
     std::function<bool(const Instance&)> accepts; // can an object of this class carry the kind?
     std::shared_ptr<const void> data;             // per-kind data of a shared class
+    const Kind** owner = nullptr;                 // the class's own kind pointer, cleared with the world
     std::vector<Collision> own;                   // handlers declared by this kind
     std::vector<Collision> collisions;            // with the inherited ones, filled when the world starts
     std::vector<int> specific;                    // by other kind's index: which collision applies, -1 none
@@ -341,6 +342,7 @@ template <class T> KindBuilder<T> World::add(KindDef def)
     k.make = [] { return std::make_unique<T>(); };
     k.accepts = [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; };
     T::registered = &k;
+    k.owner = &T::registered;
     return KindBuilder<T>(*this, k);
 }
 

@@ -128,3 +128,18 @@ TEST(Kinds, ImagesKeepTheirFrameWhenUnchangedAndAnimationWraps)
     m->set_image("a");
     EXPECT_DOUBLE_EQ(m->frame, 0);
 }
+
+TEST(Kinds, AKindOfAFinishedGameIsNotFoundByTheNextOne)
+{
+    {
+        auto first_game = kinds_world();
+        first_game.start();
+        first_game.world().create<robot>(0, 0);
+        EXPECT_NE(first_game.world().first<robot>(), nullptr);
+    }
+    auto next = fixtures::bare([](rt::Engine& e) { e.world.add_room("r"); });
+    next.start();
+    EXPECT_EQ(robot::registered, nullptr);
+    EXPECT_EQ(next.world().first<robot>(), nullptr); // no stale kind, no freed memory read
+    EXPECT_EQ(next.world().count<robot>(), 0);
+}
