@@ -205,9 +205,8 @@ void giga::on_destroy()
     spawn("death", 0, 0);
 }
 
-void giga::fields(rt::Fields& f)
+void RobotState::describe(rt::Fields& f)
 {
-    Instance::fields(f);
     f.field("hp", hp);
     f.field("hurt", hurt);
     f.field("djump", djump);
@@ -217,6 +216,12 @@ void giga::fields(rt::Fields& f)
     f.field("shoot", shoot);
     f.field("shoot_ani", shoot_ani);
     f.field("fallspeed", fallspeed);
+}
+
+void giga::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    describe(f);
     f.field("charge", charge);
 }
 
@@ -241,15 +246,7 @@ void object66::on_create()
 void object66::fields(rt::Fields& f)
 {
     Instance::fields(f);
-    f.field("hp", hp);
-    f.field("hurt", hurt);
-    f.field("djump", djump);
-    f.field("air", air);
-    f.field("run", run);
-    f.field("ani", ani);
-    f.field("shoot", shoot);
-    f.field("shoot_ani", shoot_ani);
-    f.field("fallspeed", fallspeed);
+    describe(f);
     f.field("burn", burn);
 }
 

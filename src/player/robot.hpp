@@ -16,7 +16,8 @@ struct RobotLook {
     static RobotLook of(const std::string& kind_name);
 };
 
-struct giga : rt::Object<giga, rt::Instance> {
+// The state every robot-shaped kind carries (the robots and the stand-in `object66`).
+struct RobotState {
     double hp = 42;
     int hurt = 0;
     int djump = 0; // 0 ground jump ready, 1 first jump used, 2 every jump spent
@@ -26,6 +27,10 @@ struct giga : rt::Object<giga, rt::Instance> {
     int shoot = 0;
     int shoot_ani = 1;
     double fallspeed = 8;
+    void describe(rt::Fields& f);
+};
+
+struct giga : rt::Object<giga, rt::Instance>, RobotState {
     double charge = 0;
     RobotLook look;
 
@@ -134,10 +139,8 @@ protected:
 };
 
 // An inert double of the robot: carries its fields and does nothing.
-struct object66 : rt::Object<object66, rt::Instance> {
-    double hp = 42;
-    int hurt = 0, djump = 0, air = 0, run = 1, ani = 0, shoot = 0, shoot_ani = 1, burn = 0;
-    double fallspeed = 8;
+struct object66 : rt::Object<object66, rt::Instance>, RobotState {
+    int burn = 0;
 
     void on_create() override;
     void on_step() override { hp = 42; }
