@@ -1,20 +1,11 @@
 #include "pieces/opening_piece.hpp"
 
 #include "runtime/engine.hpp"
+#include "state/run_flow.hpp"
 
 namespace pieces {
 
 namespace {
-// music_object.boss: 2 keeps the run music silent, 0 plays the level theme.
-constexpr int kMusicSilent = 2, kMusicLevel = 0;
-
-void set_music(int boss)
-{
-    const rt::Kind* k = rt::world().kind("music_object");
-    if (!k) return;
-    rt::world().each(*k, [&](rt::Instance& m) { run::set_number_field(m, "boss", boss); });
-}
-
 void create_once(const char* kind)
 {
     const rt::Kind* k = rt::world().kind(kind);
@@ -31,9 +22,9 @@ void lvl_a01::on_create()
 
 void lvl_a01::on_begin_step()
 {
-    if (x > kSpawnAtMost) set_music(kMusicSilent);
+    if (x > kSpawnAtMost) state::music_object::set(state::Music::silent);
     if (x > kSpawnAbove && x <= kSpawnAtMost) {
-        set_music(kMusicLevel);
+        state::music_object::set(state::Music::level);
         run::create_if_known("character_spawn", 0, 0);
     }
 }

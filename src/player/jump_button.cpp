@@ -1,10 +1,8 @@
-// The jump control. Every source runs its action by itself, so two sources held in one frame
-// thrust twice; in the frame a source goes down its hold runs before its press.
+// The jump control: a press jumps or boosts, a hold drifts, thrusts or floats, by the leg part worn.
 #include "player/jump_button.hpp"
 
 #include "player/robot.hpp"
 #include "runtime/math.hpp"
-#include "runtime/shape.hpp"
 
 namespace player {
 
@@ -18,8 +16,13 @@ constexpr double kJetTopSpeed = -6;
 constexpr double kJetBudget = 60;
 constexpr double kFloatKick = -2;
 constexpr double kFloatBudget = 15;
-constexpr double kIconLit = 0.75;
-constexpr double kStandardX = -32, kMirroredX = 384, kButtonY = 136;
+
+const ControlSources kJumpSources{.key = rt::Key::space,
+                                  .mouse = rt::MouseButton::right,
+                                  .pads = {rt::PadButton::face1, rt::PadButton::face4},
+                                  .standard_x = -32,
+                                  .mirrored_x = 384,
+                                  .icon = "show_jump_button"};
 
 enum Leg { kBoost = 1, kDrift = 2, kJet = 3, kFloat = 4 };
 
@@ -27,59 +30,18 @@ giga* robot()
 {
     return rt::world().first<giga>();
 }
-
-bool desktop()
-{
-    return mc().settings_platform == 1;
-}
 } // namespace
+
+jump_button::jump_button()
+{
+    sources_ = &kJumpSources;
+}
 
 void jump_button::on_create()
 {
+    control_button::on_create();
     jet_length = 0;
     lfoat_length = kFloatBudget;
-    xscale = yscale = kButtonScale;
-    // The layout is read once: a change in the options shows from the next run on.
-    x = mc().options_cont_mobile == 1 ? kMirroredX : kStandardX;
-    y = kButtonY;
-}
-
-void jump_button::on_key_held()
-{
-    if (rt::input().held(rt::Key::space)) hold();
-}
-
-void jump_button::on_key_pressed()
-{
-    if (rt::input().pressed(rt::Key::space)) press();
-}
-
-void jump_button::on_mouse()
-{
-    if (!desktop()) return;
-    const rt::Input& in = rt::input();
-    if (in.held(rt::MouseButton::right)) hold();
-    if (in.pressed(rt::MouseButton::right)) press();
-}
-
-bool jump_button::touches(int point) const
-{
-    const rt::Input& in = rt::input();
-    return rt::covers_point(shape(), in.touch_x(point), in.touch_y(point));
-}
-
-void jump_button::on_step()
-{
-    const rt::Input& in = rt::input();
-    for (rt::PadButton b : {rt::PadButton::face1, rt::PadButton::face4}) {
-        if (in.held(b)) hold();
-        if (in.pressed(b)) press();
-    }
-    if (desktop()) return;
-    for (int p = 0; p < rt::kTouchPoints; ++p)
-        if (in.touch_held(p) && touches(p)) hold();
-    for (int p = 0; p < rt::kTouchPoints; ++p)
-        if (in.touch_pressed(p) && touches(p)) press();
 }
 
 void jump_button::press()
@@ -105,11 +67,7 @@ void jump_button::hold()
 {
     auto& m = mc();
     // The icon lights whether or not a robot plays (a spawn with no robot number keeps the controls).
-    if (const rt::Kind* icon = rt::world().kind("show_jump_button"))
-        rt::world().each(*icon, [&](rt::Instance& i) {
-            i.blend = rt::kWhite;
-            i.alpha = kIconLit * m.options_cont_show;
-        });
+    light_icon();
     giga* r = robot();
     if (!r) {
         jet_length = kJetBudget;

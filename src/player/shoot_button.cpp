@@ -1,16 +1,18 @@
-// The fire control. Each source runs its actions by itself (Enter and the mouse held together
-// charge twice as fast); in the frame a source goes down its hold runs before its press.
+// The fire control: arms the weapon of the robot that plays. Each source acts by itself, so Enter
+// and the mouse held together charge twice as fast.
 #include "player/shoot_button.hpp"
 
-#include "player/jump_button.hpp"
 #include "player/robot.hpp"
-#include "runtime/shape.hpp"
 
 namespace player {
 
 namespace {
-constexpr double kStandardX = 384, kMirroredX = -32, kButtonY = 136;
-constexpr double kIconLit = 0.75;
+const ControlSources kFireSources{.key = rt::Key::enter,
+                                  .mouse = rt::MouseButton::left,
+                                  .pads = {rt::PadButton::face2, rt::PadButton::face3, rt::PadButton::face4},
+                                  .standard_x = 384,
+                                  .mirrored_x = -32,
+                                  .icon = "show_shoot_button"};
 constexpr int kBlastCap = 3, kBeamCap = 5;
 
 enum Robot { kGiga = 1, kTera, kPeta, kZetta, kDeca, kKilo, kExa, kYotta };
@@ -22,10 +24,6 @@ int robot_number()
 int weapon()
 {
     return mc().equip_arm;
-}
-bool desktop()
-{
-    return mc().settings_platform == 1;
 }
 
 // Writes through a kind's name reach a robot only when it is of that kind.
@@ -41,58 +39,9 @@ void arm(giga& r, int countdown)
 }
 } // namespace
 
-void shoot_button::on_create()
+shoot_button::shoot_button()
 {
-    xscale = yscale = kButtonScale;
-    x = mc().options_cont_mobile == 1 ? kMirroredX : kStandardX;
-    y = kButtonY;
-}
-
-void shoot_button::on_key_held()
-{
-    if (rt::input().held(rt::Key::enter)) hold();
-}
-
-void shoot_button::on_key_pressed()
-{
-    if (rt::input().pressed(rt::Key::enter)) press();
-}
-
-void shoot_button::on_key_released()
-{
-    if (rt::input().released(rt::Key::enter)) release();
-}
-
-void shoot_button::on_mouse()
-{
-    if (!desktop()) return;
-    const rt::Input& in = rt::input();
-    if (in.held(rt::MouseButton::left)) hold();
-    if (in.pressed(rt::MouseButton::left)) press();
-    if (in.released(rt::MouseButton::left)) release();
-}
-
-bool shoot_button::touches(int point) const
-{
-    const rt::Input& in = rt::input();
-    return rt::covers_point(shape(), in.touch_x(point), in.touch_y(point));
-}
-
-void shoot_button::on_step()
-{
-    const rt::Input& in = rt::input();
-    for (rt::PadButton b : {rt::PadButton::face2, rt::PadButton::face3, rt::PadButton::face4}) {
-        if (in.held(b)) hold();
-        if (in.pressed(b)) press();
-        if (in.released(b)) release();
-    }
-    if (desktop()) return;
-    for (int p = 0; p < rt::kTouchPoints; ++p)
-        if (in.touch_held(p) && touches(p)) hold();
-    for (int p = 0; p < rt::kTouchPoints; ++p)
-        if (in.touch_pressed(p) && touches(p)) press();
-    for (int p = 0; p < rt::kTouchPoints; ++p)
-        if (in.touch_released(p) && touches(p)) release();
+    sources_ = &kFireSources;
 }
 
 void shoot_button::on_destroy()
@@ -103,12 +52,7 @@ void shoot_button::on_destroy()
 
 void shoot_button::hold()
 {
-    const auto& m = mc();
-    if (const rt::Kind* icon = rt::world().kind("show_shoot_button"))
-        rt::world().each(*icon, [&](rt::Instance& i) {
-            i.blend = rt::kWhite;
-            i.alpha = kIconLit * m.options_cont_show;
-        });
+    light_icon();
     giga* r = as<giga>();
     if (r && robot_number() == kGiga && weapon() == 1) r->charge += 1;
     if (auto* t = as<tera>(); t && weapon() == 0 && live("t_shot") < kBeamCap) {

@@ -2,25 +2,17 @@
 // area into hold, press and release actions that arm the robot's weapon.
 #pragma once
 
-#include "player/links.hpp"
+#include "player/control_button.hpp"
 
 namespace player {
 
-struct shoot_button : rt::Object<shoot_button, rt::Instance> {
-    void on_create() override;
-    void on_key_held() override;
-    void on_key_pressed() override;
-    void on_key_released() override;
-    void on_mouse() override;
-    void on_step() override;
+struct shoot_button : rt::Object<shoot_button, control_button> {
+    shoot_button();
     void on_destroy() override;
 
-    void hold();
-    void press();
-    void release();
-
-private:
-    bool touches(int point) const;
+    void hold() override;
+    void press() override;
+    void release() override;
 };
 
 } // namespace player

@@ -16,7 +16,7 @@ void music_object::on_create()
 void music_object::on_end_step()
 {
     rt::Audio& a = rt::audio();
-    if (boss == kSilent) {
+    if (state() == Music::silent) {
         a.stop(kLevelTheme);
         a.stop(kBossIntro);
         a.stop(kBossTheme);
@@ -25,8 +25,8 @@ void music_object::on_end_step()
 
     // The lullaby is served in silence too: a run whose last health pickup was missed still
     // reaches the final fight.
-    const bool lullaby_allowed = boss == kLevel || boss == kSilent;
-    if (boss == kLevel && lullaby == 0 && !a.playing(kLevelTheme)) a.play(kLevelTheme, true);
+    const bool lullaby_allowed = state() == Music::level || state() == Music::silent;
+    if (state() == Music::level && lullaby == 0 && !a.playing(kLevelTheme)) a.play(kLevelTheme, true);
     if (lullaby_allowed && lullaby == 1 && lullaby_flag == 1 && !a.playing(kLullaby)) {
         a.stop(kLevelTheme);
         a.play(kLullaby);
@@ -38,17 +38,31 @@ void music_object::on_end_step()
         destroy_every("chirizuka_text");
         lullaby = 0;
     }
-    if (boss == kFight && boss_flag == 1 && !a.playing(kBossIntro)) {
+    if (state() == Music::boss_fight && boss_flag == 1 && !a.playing(kBossIntro)) {
         boss_flag = 0;
         a.stop(kLevelTheme);
         a.play(kBossIntro);
     }
-    if (boss == kFight && !a.playing(kBossIntro) && !a.playing(kBossTheme)) a.play(kBossTheme, true);
+    if (state() == Music::boss_fight && !a.playing(kBossIntro) && !a.playing(kBossTheme))
+        a.play(kBossTheme, true);
 }
 
 void music_object::on_destroy()
 {
     stop_run_music();
+}
+
+void music_object::set(Music to)
+{
+    rt::world().each<music_object>([&](music_object& m) {
+        m.boss = static_cast<int>(to);
+        if (to == Music::boss_fight) m.boss_flag = 1;
+    });
+}
+
+void music_object::ask_lullaby()
+{
+    rt::world().each<music_object>([](music_object& m) { m.lullaby = 1; });
 }
 
 void music_object::fields(rt::Fields& f)

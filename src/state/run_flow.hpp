@@ -71,10 +71,17 @@ struct game_clear : rt::Object<game_clear, rt::Instance> {
     void fields(rt::Fields& f) override;
 };
 
+// What the run music plays, as the pieces, pickups and bosses ask for it.
+enum class Music {
+    not_yet = -1,   // the first frames of a run: nothing starts or stops
+    level = 0,      // the level theme (and the final boss's lullaby when asked for)
+    boss_fight = 1, // the boss intro once, then the boss theme
+    silent = 2,     // everything but the lullaby stopped, every frame
+};
+
 // The run music: other objects set its state, and every end of frame it starts or stops the tunes.
 struct music_object : rt::Object<music_object, rt::Instance> {
-    enum Boss { kNotYet = -1, kLevel = 0, kFight = 1, kSilent = 2 };
-    int boss = kNotYet;
+    int boss = static_cast<int>(Music::not_yet);
     int boss_flag = 0;    // 1 while the boss intro is still to be started
     int lullaby = 0;      // 1 while the final boss's lullaby is asked for or playing
     int lullaby_flag = 1; // 1 until the lullaby has been started
@@ -82,6 +89,14 @@ struct music_object : rt::Object<music_object, rt::Instance> {
     void on_end_step() override;
     void on_destroy() override;
     void fields(rt::Fields& f) override;
+
+    Music state() const { return static_cast<Music>(boss); }
+
+    // The one way other kinds change the run music, on every music object (none outside a run).
+    // A boss fight also asks for its intro, in the same frame.
+    static void set(Music state);
+    // The final arena halts: the lullaby plays, and its end starts the last fight.
+    static void ask_lullaby();
 };
 
 void register_run_flow(rt::World& w);

@@ -43,8 +43,7 @@ TEST(RunMusic, LevelThemeThenBossIntroThenBossThemeThenSilenceUntilTheOctet)
     r.g().run(200);
     EXPECT_EQ(r.plays(state::kLevelTheme), 1); // a loop, started once
 
-    r.music()->boss = 1; // what bossintro does
-    r.music()->boss_flag = 1;
+    state::music_object::set(state::Music::boss_fight); // what bossintro does
     r.g().run(1);
     EXPECT_FALSE(r.audio().playing(state::kLevelTheme));
     EXPECT_TRUE(r.audio().playing(state::kBossIntro));
@@ -56,13 +55,13 @@ TEST(RunMusic, LevelThemeThenBossIntroThenBossThemeThenSilenceUntilTheOctet)
     EXPECT_EQ(r.plays(state::kBossTheme), 1);
     EXPECT_EQ(r.plays(state::kBossIntro), 1);
 
-    r.music()->boss = 2; // the boss is beaten
+    state::music_object::set(state::Music::silent); // the boss is beaten
     r.g().run(1);
     EXPECT_FALSE(r.audio().playing(state::kBossTheme));
     r.g().run(200);
     EXPECT_TRUE(r.audio().voices().empty());
 
-    r.music()->boss = 0; // the octet is taken
+    state::music_object::set(state::Music::level); // the octet is taken
     r.g().run(1);
     EXPECT_TRUE(r.audio().playing(state::kLevelTheme));
     EXPECT_EQ(r.plays(state::kLevelTheme), 2);
@@ -93,7 +92,6 @@ TEST(RunMusic, LullabyPlaysOnceAndItsEndStartsTheFinalFight)
         r.music()->boss = boss_before;
         r.g().run(10);
         r.make("chirizuka_text");
-        r.music()->lullaby = 1;
         r.g().run(1);
         EXPECT_TRUE(r.audio().playing(state::kLullaby));
         EXPECT_FALSE(r.audio().playing(state::kLevelTheme));

@@ -44,15 +44,10 @@ struct leftover : rt::Object<leftover, rt::Instance> {
 };
 struct a_shot : rt::Object<a_shot, leftover> {}; // a robot's shot, a kind derived from shots_parent
 
-// The final boss's text: its removal starts the last fight, which asks for the boss music.
+// The final boss's text: it asks for the lullaby, and its removal starts the last fight.
 struct chirizuka_text : rt::Object<chirizuka_text, rt::Instance> {
-    void on_destroy() override
-    {
-        if (auto* m = rt::world().first<state::music_object>()) {
-            m->boss = 1;
-            m->boss_flag = 1;
-        }
-    }
+    void on_create() override { state::music_object::ask_lullaby(); }
+    void on_destroy() override { state::music_object::set(state::Music::boss_fight); }
 };
 
 inline constexpr const char* kRooms[] = {
