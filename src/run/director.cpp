@@ -1,5 +1,6 @@
 #include "run/director.hpp"
 
+#include "run/dev_tools.hpp"
 #include "run/level_piece.hpp"
 #include "runtime/engine.hpp"
 #include "state/master_controller.hpp"
@@ -86,7 +87,7 @@ const DirectorDef& director_def(std::string_view kind)
 
 const DirectorDef* lvl_marker::director() const
 {
-    return kind->data_as<DirectorDef>();
+    return is(MarkerRole::director) ? role()->director : nullptr;
 }
 
 bool lvl_marker::spot_free() const
@@ -94,8 +95,31 @@ bool lvl_marker::spot_free() const
     return meeting<lvl_parent>(x, y) == nullptr;
 }
 
+bool lvl_marker::place_if_free(std::string_view piece)
+{
+    if (piece.empty() || !spot_free()) return false;
+    return create_if_known(piece, x - 3, y) != nullptr;
+}
+
 void lvl_marker::on_create()
 {
+    rt::World& w = rt::world();
+    if (is(MarkerRole::tester)) {
+        lvl = -6; // the tanuki arena first
+        return;
+    }
+    if (is(MarkerRole::legacy)) {
+        lvl = 0;
+        countdown = 1;
+        boss_req = 10;
+        const state::master_controller* m = state::mc_if_present();
+        // The legacy generator hands over to the tester as it stands: lvl 0 places lvl_b01 first.
+        if (m && m->dev == 1) {
+            create_dev_tools();
+            w.change_kind(*this, w.kind_or_throw(kTesterKind), false);
+        }
+        return;
+    }
     if (const DirectorDef* d = director()) {
         lvl = 0;
         countdown = d->start_count;
@@ -103,51 +127,82 @@ void lvl_marker::on_create()
     }
     lvl = 0;
     countdown = 1;
-    rt::World& w = rt::world();
     const state::master_controller* m = state::mc_if_present();
     int difficulty = m ? m->runner_difficulty : 0;
     if (difficulty >= 1 && difficulty <= 4)
         w.change_kind(*this, w.kind_or_throw(kDirectors[difficulty - 1]), true);
     if (m && m->dev == 1) {
-        create_if_known("heart", 0, 0);
-        create_if_known("plus_button", 456, 24);
-        create_if_known("minus_button", 496, 24);
-        create_if_known("draw_number", 0, 0);
-        // The tester takes the director's place; without it the marker stays a plain marker, so
-        // no director runs in a developer run either way.
-        const rt::Kind* tester = w.kind("lvl_marker_dev");
-        if (tester && tester->accepts(*this))
-            w.change_kind(*this, *tester, true);
-        else
-            w.change_kind(*this, w.kind_or_throw("lvl_marker"), false);
+        create_dev_tools();
+        // The tester takes the director's place: no slot table runs in a developer run.
+        w.change_kind(*this, w.kind_or_throw(kTesterKind), true);
     }
+}
+
+void lvl_marker::on_key_pressed()
+{
+    if (is(MarkerRole::tester) && rt::input().pressed(rt::Key::p)) heal_robots();
 }
 
 void lvl_marker::on_step()
 {
-    const DirectorDef* d = director();
-    if (!d) return;
+    if (const DirectorDef* d = director())
+        director_step(*d);
+    else if (is(MarkerRole::tester))
+        tester_step();
+    else if (is(MarkerRole::legacy))
+        legacy_step();
+}
+
+void lvl_marker::director_step(const DirectorDef& d)
+{
     rt::World& w = rt::world();
     auto start_slot = [&](int k) {
-        if (k < 0 || k >= static_cast<int>(d->slots.size()) || d->slots[k].empty()) return false;
+        if (k < 0 || k >= static_cast<int>(d.slots.size()) || d.slots[k].empty()) return false;
         // The slot object makes its piece inside this call, so the spot is covered at once.
-        w.create(w.kind_or_throw(d->slots[k]), x, y);
+        w.create(w.kind_or_throw(d.slots[k]), x, y);
         return true;
     };
-    if (d->counting == Counting::on_start) {
+    if (d.counting == Counting::on_start) {
         if (spot_free() && start_slot(countdown)) ++countdown;
     } else if (spot_free()) {
         // ENDLESS goes back to the start of its lap only in a free frame, so the count rests at 80
         // while the last slot's piece covers the spot.
-        if (countdown == d->loop_from) countdown = d->loop_to;
+        if (countdown == d.loop_from) countdown = d.loop_to;
         start_slot(countdown);
         ++countdown;
     }
-    if (d->end_count >= 0 && countdown == d->end_count && piece_count() == 1) {
+    if (d.end_count >= 0 && countdown == d.end_count && piece_count() == 1) {
         create_if_known("lvl_x01", x, y);
         create_if_known("lvl_x01_bg", x, y);
         create_if_known("teleporter", 0, 0);
-        countdown = d->end_count + 1;
+        countdown = d.end_count + 1;
+    }
+}
+
+void lvl_marker::tester_step()
+{
+    place_if_free(tester_piece(lvl));
+}
+
+void lvl_marker::legacy_step()
+{
+    rt::Random& r = rt::rng();
+    lvl = static_cast<int>(r.irandom(49));
+    boss = static_cast<int>(r.irandom(4));
+    trans = static_cast<int>(r.irandom(1));
+    // Each step tests the spot anew and a passing step raises the count even when it names no
+    // piece (arena value 0), so the later steps of the frame see the new count.
+    if (spot_free() && countdown % boss_req == 0) {
+        place_if_free(legacy_arena(boss));
+        ++countdown;
+    }
+    if (spot_free() && countdown % (boss_req / 2) == 0) {
+        place_if_free(legacy_lift(trans));
+        ++countdown;
+    }
+    if (spot_free()) {
+        place_if_free(legacy_regular(lvl));
+        ++countdown;
     }
 }
 
@@ -156,6 +211,9 @@ void lvl_marker::fields(rt::Fields& f)
     rt::Instance::fields(f);
     f.field("countdown", countdown);
     f.field("lvl", lvl);
+    f.field("boss", boss);
+    f.field("trans", trans);
+    f.field("boss_req", boss_req);
 }
 
 } // namespace run

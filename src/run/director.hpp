@@ -22,19 +22,44 @@ struct DirectorDef {
     int loop_from = -1, loop_to = -1; // a count of loop_from goes back to loop_to
 };
 
-// The marker and its directors share one class: changing kind keeps the count.
+// What a marker kind makes of the marker: its per-kind data (the plain marker has none).
+enum class MarkerRole {
+    director, // walks a slot table
+    tester,   // the developer's chunk tester: places one chosen piece again and again
+    legacy,   // the older generator: a regular piece, a lift every fifth, an arena every tenth
+};
+struct MarkerDef {
+    MarkerRole role = MarkerRole::director;
+    const DirectorDef* director = nullptr;
+};
+
+// The marker, its directors and both testers share one class: changing kind keeps every field.
 struct lvl_marker : rt::Object<lvl_marker, rt::Instance> {
     int countdown = 1;
     int lvl = 0;
+    int boss = 0, trans = 0, boss_req = 10; // the legacy generator's draws and arena period
 
     void on_create() override;
+    void on_key_pressed() override;
     void on_step() override;
     void on_draw() override {}
     void fields(rt::Fields& f) override;
 
+    const MarkerDef* role() const { return kind->data_as<MarkerDef>(); }
+    bool is(MarkerRole r) const { return role() && role()->role == r; }
     const DirectorDef* director() const;
     bool spot_free() const;
+    // Creates the piece 3 px left of the spot if it is free; true if one was made.
+    bool place_if_free(std::string_view piece);
+
+private:
+    void director_step(const DirectorDef& d);
+    void tester_step();
+    void legacy_step();
 };
+
+inline constexpr const char* kTesterKind = "lvl_marker_dev";
+inline constexpr const char* kLegacyTesterKind = "object269";
 
 // The slot tables, by director kind ("oc_easy" ...), as the game defines them.
 const DirectorDef& director_def(std::string_view kind);

@@ -1,5 +1,6 @@
 #include "app/subsystems.hpp"
 #include "art/terrain.hpp"
+#include "run/dev_tools.hpp"
 #include "run/director.hpp"
 #include "run/level_piece.hpp"
 #include "run/props.hpp"
@@ -56,9 +57,14 @@ void register_kinds(rt::World& w)
         w.add_data<zone>({.name = z.kind, .mask = z.mask, .visible = false}, nullptr);
 
     w.add<lvl_marker>({.name = "lvl_marker", .mask = art::kDirectorSpotMask, .visible = false});
+    auto marker = [&](const char* name, MarkerDef def) {
+        w.add_data<lvl_marker>({.name = name, .parent = "lvl_marker", .visible = false},
+                               std::make_shared<const MarkerDef>(def));
+    };
     for (const char* d : {"oc_easy", "oc_medium", "oc_hard", "oc_endless"})
-        w.add_data<lvl_marker>({.name = d, .parent = "lvl_marker", .visible = false},
-                               table_ptr(director_def(d)));
+        marker(d, {MarkerRole::director, &director_def(d)});
+    marker(kTesterKind, {MarkerRole::tester});
+    marker(kLegacyTesterKind, {MarkerRole::legacy});
     for (const SlotTable& t : slot_tables())
         w.add_data<slot_spawner>({.name = t.kind, .visible = false}, table_ptr(t.pool));
 
@@ -78,6 +84,7 @@ void register_kinds(rt::World& w)
         room->place("lvl_marker", kMarkerX, kMarkerY);
     }
     register_scenery(w);
+    register_dev_tools(w);
 }
 
 } // namespace run

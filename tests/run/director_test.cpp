@@ -188,7 +188,7 @@ TEST(RunDirector, DeveloperModeAndUnknownDifficultiesStartNoSlot)
         EXPECT_TRUE(r.starts.empty()) << "difficulty " << o.difficulty << " dev " << o.dev;
         auto* m = r.world().first<run::lvl_marker>();
         ASSERT_NE(m, nullptr);
-        EXPECT_EQ(m->kind->name(), "lvl_marker");
+        EXPECT_EQ(m->kind->name(), o.dev == 1 ? run::kTesterKind : "lvl_marker");
     }
     // The developer's controls stand where the tester expects them.
     RunWorld r(Options{.difficulty = 1, .dev = 1});
