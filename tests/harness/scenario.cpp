@@ -2,6 +2,7 @@
 
 #include "runtime/fields.hpp"
 #include "runtime/ini.hpp"
+#include "state/master_controller.hpp"
 
 // Save values are plain numbers, as the game's own store reads them.
 #define SI_NO_CONVERSION
@@ -218,6 +219,11 @@ void parse_line(Scenario& s, Lines& lines, std::string_view line, int n)
         once();
         s.save_dir = rest_after(line, 1);
         if (s.save_dir.empty()) throw Fault{"expected 'save FOLDER'"};
+    } else if (key == "dev") {
+        once();
+        arity(w, 1, 1, "dev 0|1");
+        if (w[1] != "0" && w[1] != "1") throw Fault{"developer mode is 0 or 1, not '" + w[1] + "'"};
+        s.dev = w[1] == "1";
     } else if (key == "room") {
         once();
         arity(w, 1, 1, "room NAME");
@@ -555,6 +561,8 @@ std::unique_ptr<Game> boot(const Scenario& s, std::string& error, const Extra& e
         error = r.error;
         return nullptr;
     }
+    // Developer mode is read when a run starts, so it is set before any room of the scenario.
+    if (s.dev) state::mc().dev = 1;
     if (elsewhere) {
         g->world().goto_room(s.room);
         g->run(1);

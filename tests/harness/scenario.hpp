@@ -51,6 +51,7 @@ struct Scenario {
     std::string language = "en";
     std::string save_dir; // empty: a temporary folder, removed afterwards
     std::string room;     // empty: the game's first room
+    bool dev = false;     // developer mode: a run starts with the chunk tester
     int room_line = 0;
     int frames = 0; // 0: up to the last frame a line names
     int frames_line = 0;

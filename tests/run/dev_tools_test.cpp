@@ -2,10 +2,14 @@
 // switches and the gamepad tests.
 #include "run_world.hpp"
 
+#include "harness/scenario.hpp"
 #include "player/robot.hpp"
 #include "run/dev_tools.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -273,4 +277,32 @@ TEST(DevSwitches, ButtonTestsAnswerTheFirstGamepad)
     g.run(1);
     auto s = g.sounds_started();
     EXPECT_EQ(std::count(s.begin(), s.end(), "shot_hit_sound"), 2);
+}
+
+TEST(DevTester, TheDeveloperScenarioStartsARunWithTheTesterOnItsArena)
+{
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "tools" /
+                     "scenarios" / "dev_arena.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    harness::Parsed p = harness::parse(text.str());
+    ASSERT_TRUE(p.scenario) << p.error;
+    EXPECT_TRUE(p.scenario->dev);
+    std::string error;
+    auto g = harness::boot(*p.scenario, error, {});
+    ASSERT_TRUE(g) << error;
+    bool arena_seen = false;
+    for (int f = 1; f <= 600; ++f) {
+        harness::apply(*p.scenario, *g, f);
+        g->run(1);
+        if (f == 1) {
+            auto* m = g->world().first<run::lvl_marker>();
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->kind->name(), run::kTesterKind);
+            EXPECT_EQ(m->lvl, -9);
+        }
+        arena_seen = arena_seen || g->count("lvl_z_jorogumo") > 0;
+        EXPECT_EQ(g->count("oc_easy") + g->count("oc_medium"), 0);
+    }
+    EXPECT_EQ(arena_seen, g->world().kind("lvl_z_jorogumo") != nullptr);
 }
