@@ -6,10 +6,12 @@
 int main()
 {
     rt::Engine engine;
+    // Before any window: a second copy of the game leaves at once, the first one's file untouched.
+    if (!rt::sdl::Platform::take_save_folder(engine)) return 1;
     auto platform = rt::sdl::Platform::open(game::kTitle);
     if (!platform) return 1;
     game::register_all(engine);
-    platform->configure(engine); // the save folder and the language, read as the game starts
+    platform->configure(engine); // the language and platform kind, read as the game starts
     if (!platform->prepare(engine)) return 1;
     game::start(engine);
     return platform->run(engine);

@@ -4,24 +4,134 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace rt {
 
+namespace {
+
+struct Loaded {
+    std::string text;
+    bool whole = true; // false: unreadable, or holding bytes no save of ours would
+};
+
+bool is_text(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return false;
+            ++i;
+            continue;
+        }
+        // UTF-8: a lead byte and its continuation bytes, shortest forms only.
+        int more = c >= 0xC2 && c <= 0xDF ? 1 : c >= 0xE0 && c <= 0xEF ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+        if (more < 0 || i + static_cast<size_t>(more) >= s.size()) return false;
+        for (int k = 1; k <= more; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += static_cast<size_t>(more) + 1;
+    }
+    return true;
+}
+
+Loaded load(const std::filesystem::path& path)
+{
+    Loaded out;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // No file (or no folder) is a first start; anything else is a file we could not read.
+        out.whole = errno == ENOENT || errno == ENOTDIR;
+        return out;
+    }
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            // Half a file could end inside a number: trust none of it.
+            out.text.clear();
+            out.whole = false;
+            break;
+        }
+        if (n == 0) break;
+        out.text.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (out.whole && !is_text(out.text)) out.whole = false;
+    return out;
+}
+
+bool sync_folder(const std::filesystem::path& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool write_whole(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
 struct IniStore::File {
     CSimpleIniA ini;
     bool dirty = false;
+    bool whole = true; // false until the file on disk is one we wrote: keep it before replacing it
     std::string name;
     File() : ini(/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false) {}
 };
 
 IniStore::IniStore() = default;
-IniStore::~IniStore() = default;
+
+IniStore::~IniStore()
+{
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+void IniStore::set_folder(std::filesystem::path folder)
+{
+    if (lock_fd_ >= 0 && folder != folder_) {
+        ::close(lock_fd_);
+        lock_fd_ = -1;
+    }
+    folder_ = std::move(folder);
+}
+
+IniStore::Claim IniStore::claim_folder()
+{
+    if (lock_fd_ >= 0) return Claim::held;
+    if (folder_.empty()) return Claim::none;
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return Claim::none;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(fd);
+        return busy ? Claim::busy : Claim::none;
+    }
+    lock_fd_ = fd;
+    return Claim::held;
+}
 
 void IniStore::open(std::string_view file)
 {
@@ -30,12 +140,14 @@ void IniStore::open(std::string_view file)
     if (slot) return; // the memory image is the truth once loaded
     slot = std::make_unique<File>();
     slot->name = open_;
-    std::ifstream in(folder_ / open_, std::ios::binary);
-    if (!in) return;
-    std::stringstream text;
-    text << in.rdbuf();
+    if (folder_.empty()) return;
+    Loaded loaded = load(folder_ / open_);
+    // A NUL ends nothing: the lines after it still count. Taken as a line break, so it can never
+    // join two pieces of text into one value.
+    std::replace(loaded.text.begin(), loaded.text.end(), '\0', '\n');
     // A file that is not INI loads as whatever lines it could make sense of.
-    slot->ini.LoadData(text.str());
+    if (slot->ini.LoadData(loaded.text) < 0) loaded.whole = false;
+    slot->whole = loaded.whole;
 }
 
 IniStore::File* IniStore::current() const
@@ -62,35 +174,78 @@ void IniStore::write(std::string_view section, std::string_view key, double valu
     f->dirty = true;
 }
 
+void IniStore::write_all(std::string_view file, std::span<const Entry> entries)
+{
+    open(file);
+    for (const Entry& e : entries) write(e.section, e.key, e.value);
+    close();
+}
+
 void IniStore::close()
 {
     File* f = current();
     open_.clear();
-    if (!f || !f->dirty) return;
+    if (!f || !f->dirty || folder_.empty()) return;
     std::string text;
-    if (f->ini.Save(text) < 0) {
-        ++failed_writes_;
-        return;
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
-    auto target = folder_ / f->name;
-    auto temp = target;
-    temp += ".tmp";
-    bool ok = false;
-    if (FILE* out = std::fopen(temp.c_str(), "wb")) {
-        ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-        ok = std::fflush(out) == 0 && ok;
-        ok = fsync(fileno(out)) == 0 && ok;
-        ok = std::fclose(out) == 0 && ok;
-    }
-    if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        std::filesystem::remove(temp, ec);
+    if (f->ini.Save(text) < 0 || !put_on_disk(*f, text)) {
         ++failed_writes_;
         return; // still dirty: the next close tries again
     }
     f->dirty = false;
+}
+
+bool IniStore::put_on_disk(File& f, const std::string& text)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    const auto target = folder_ / f.name;
+    // A name of its own for every write: another writer's half-written file is never ours to
+    // truncate, and whatever already stands at a name is never touched.
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target;
+        temp += ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(temp_count_++);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = write_whole(fd, text);
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && before_rename && !before_rename(temp)) return false; // as a crash here would leave it
+    if (ok && !f.whole) ok = keep_unread(f);
+    if (ok) ok = std::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str()); // ours: made above with O_EXCL
+        return false;
+    }
+    // The rename itself is only durable once the folder is.
+    sync_folder(folder_);
+    f.whole = true;
+    return true;
+}
+
+bool IniStore::keep_unread(File& f)
+{
+    const auto target = folder_ / f.name;
+    auto kept = target;
+    kept += ".bak";
+    auto link_name = target;
+    link_name += ".bak-" + std::to_string(getpid()) + "-" + std::to_string(temp_count_++);
+    bool ok = false;
+    if (::link(target.c_str(), link_name.c_str()) == 0) {
+        // A second name for the old file, then put in place of an older copy in one step.
+        ok = std::rename(link_name.c_str(), kept.c_str()) == 0;
+        if (!ok) ::unlink(link_name.c_str());
+    } else if (errno == ENOENT) {
+        return true; // gone meanwhile: nothing left to keep
+    } else {
+        ok = std::rename(target.c_str(), kept.c_str()) == 0;
+    }
+    if (!ok) return false;
+    std::fprintf(stderr, "%s could not be read whole; it is kept as %s\n", f.name.c_str(), kept.c_str());
+    return true;
 }
 
 std::string IniStore::format(double value)

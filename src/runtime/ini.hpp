@@ -3,8 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,9 +17,18 @@ class IniStore {
 public:
     IniStore();
     ~IniStore();
+    IniStore(const IniStore&) = delete;
+    IniStore& operator=(const IniStore&) = delete;
 
-    void set_folder(std::filesystem::path folder) { folder_ = std::move(folder); }
+    // An empty folder keeps everything in memory: nothing is read or written anywhere.
+    void set_folder(std::filesystem::path folder);
     const std::filesystem::path& folder() const { return folder_; }
+
+    // Takes the folder for this store until it ends, so two processes never share a save.
+    // busy: another process holds it. none: no lock could be taken (no folder, or a file system
+    // without locks); saving goes on as well as it can.
+    enum class Claim { held, busy, none };
+    Claim claim_folder();
 
     void open(std::string_view file);
     // A missing section or key, or a value that is not a finite number, reads as the default.
@@ -25,18 +37,38 @@ public:
     // Puts a changed file on disk at once. A disk that refuses keeps the values in memory.
     void close();
 
+    // Several keys written in this order and put on disk as one replace of the file: after a
+    // crash the disk holds all of them or none.
+    struct Entry {
+        std::string_view section, key;
+        double value;
+    };
+    void write_all(std::string_view file, std::span<const Entry> entries);
+    void write_all(std::string_view file, std::initializer_list<Entry> entries)
+    {
+        write_all(file, std::span<const Entry>(entries.begin(), entries.size()));
+    }
+
     // The text a number is stored as: the shortest that reads back as the same number.
     static std::string format(double value);
     static bool parse(std::string_view text, double& out);
     int failed_writes() const { return failed_writes_; }
 
+    // For tests: runs when the new text is on disk under its temporary name, just before the
+    // rename; false stops the write there, as a crash at that moment would.
+    std::function<bool(const std::filesystem::path& temp)> before_rename;
+
 private:
     struct File;
     File* current() const;
+    bool put_on_disk(File& f, const std::string& text);
+    bool keep_unread(File& f);
     std::filesystem::path folder_;
     std::map<std::string, std::unique_ptr<File>> files_;
     std::string open_;
     int failed_writes_ = 0;
+    int lock_fd_ = -1;
+    unsigned temp_count_ = 0;
 };
 
 } // namespace rt

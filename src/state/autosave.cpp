@@ -24,10 +24,13 @@ void stop_run_music()
 bool buy_continue()
 {
     master_controller& m = mc();
-    const int64_t price = kContinuePrice * m.account_continues;
+    // The count doubles with each continue and the file may hold any count: a price beyond
+    // every balance is simply not affordable.
+    int64_t price = 0;
+    if (__builtin_mul_overflow(kContinuePrice, m.account_continues, &price)) return false;
     if (m.account_mon < price) return false;
-    m.account_mon -= price;
-    m.account_continues *= 2;
+    m.account_mon = coin_sum(m.account_mon, -price);
+    m.account_continues = coin_sum(m.account_continues, m.account_continues);
     // On disk before the restore: the restored checkpoint reads both back.
     save_account();
     create_named("trans_loadgame", 0, 0);

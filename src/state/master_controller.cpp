@@ -4,7 +4,9 @@
 #include "state/set_language.hpp"
 #include "state/texts.hpp"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace state {
 
@@ -237,21 +239,35 @@ void save_mon()
 void save_account()
 {
     const master_controller& m = mc();
-    rt::IniStore& ini = rt::ini();
-    ini.open(kSaveFile);
-    ini.write("account", "mon", static_cast<double>(m.account_mon));
-    ini.write("account", "continues", static_cast<double>(m.account_continues));
-    ini.close();
+    save_values({{"account", "mon", static_cast<double>(m.account_mon)},
+                 {"account", "continues", static_cast<double>(m.account_continues)}});
 }
 
 void save_loadouts()
 {
     const master_controller& m = mc();
-    rt::IniStore& ini = rt::ini();
-    ini.open(kSaveFile);
+    std::vector<rt::IniStore::Entry> entries;
     for (const IntKey& k : kEquipmentKeys)
-        if (is_loadout_key(k.key)) ini.write(k.section, k.key, m.*k.field);
-    ini.close();
+        if (is_loadout_key(k.key)) entries.push_back({k.section, k.key, static_cast<double>(m.*k.field)});
+    rt::ini().write_all(kSaveFile, entries);
+}
+
+void save_values(std::initializer_list<rt::IniStore::Entry> entries)
+{
+    rt::ini().write_all(kSaveFile, entries);
+}
+
+int64_t coin_sum(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? kMaxCoins : -kMaxCoins;
+    return std::clamp(sum, -kMaxCoins, kMaxCoins);
+}
+
+void add_coins(int64_t amount)
+{
+    master_controller& m = mc();
+    m.account_mon = coin_sum(m.account_mon, amount);
 }
 
 double volume_gain(double stored)

@@ -2,9 +2,11 @@
 // set up, and every text the screens show. Created first, never removed, kept across rooms.
 #pragma once
 
+#include "runtime/ini.hpp"
 #include "runtime/world.hpp"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -113,9 +115,16 @@ master_controller* mc_if_present();
 // ---- the save file: each call opens it, writes and closes it, so the disk is current at once.
 void save_value(std::string_view section, std::string_view key, double value);
 void save_mon();     // "account" "mon"
-void save_account(); // "account" "mon" and "continues", in one opening
-// Every fitted-item key "gbs", "gls", "gas" ... "yas", in one opening.
+void save_account(); // "account" "mon" and "continues", in one replace of the file
+// Every fitted-item key "gbs", "gls", "gas" ... "yas", in one replace of the file.
 void save_loadouts();
+// Several keys in the order given, on disk together or not at all (a purchase: the item, then "mon").
+void save_values(std::initializer_list<rt::IniStore::Entry> entries);
+// The largest balance the save file holds exactly (its numbers are doubles, and one more step up
+// would read back as no number at all); coin sums stop there, and at its negative.
+inline constexpr int64_t kMaxCoins = 0x7FFFFFFFFFFFFC00; // 2^63 - 1024
+int64_t coin_sum(int64_t a, int64_t b);
+void add_coins(int64_t amount); // to the balance in memory, which the next account save writes
 // A stored volume as a gain the mixer can take: the file may hold anything, a gain is 0 to 1.
 double volume_gain(double stored);
 // A stored number as a whole number; one no 64-bit integer can hold reads as the fallback.

@@ -35,6 +35,10 @@ Game::Game(Options options)
     engine_->random.seed_with(options.seed);
     engine_->ini.set_folder(save_dir_);
     headless_ = std::make_unique<rt::Headless>(*engine_);
+    if (options.claim_save_dir && engine_->ini.claim_folder() == rt::IniStore::Claim::busy) {
+        refused_ = true;
+        return;
+    }
     boot_game_ = options.boot_game;
     if (options.boot_game) {
         game::register_all(*engine_);

@@ -21,6 +21,9 @@ struct Options {
     bool boot_game = true;
     // Called after registration and before the world starts (extra fixtures, save-file seeding).
     std::function<void(rt::Engine&)> before_start;
+    // Holds the save folder as the game does; when another process holds it, nothing is booted
+    // and refused() says so.
+    bool claim_save_dir = false;
 };
 
 class Game {
@@ -34,6 +37,7 @@ public:
     rt::World& world() { return engine_->world; }
     const std::filesystem::path& save_dir() const { return save_dir_; }
     void start(); // for boot_game = false
+    bool refused() const { return refused_; }
 
     void run(int frames = 1);
     // Runs until pred holds (checked after each frame), at most max frames; true if it held.
@@ -81,6 +85,7 @@ private:
     bool own_dir_ = false;
     bool boot_game_ = true;
     bool started_ = false;
+    bool refused_ = false;
     std::vector<std::function<void()>> after_frame_;
 };
 

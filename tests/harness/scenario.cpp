@@ -17,6 +17,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <span>
 #include <sstream>
 #include <utility>
 
@@ -369,7 +370,10 @@ void json_number(std::string& out, double v)
     }
     if (v == 0) v = 0; // no "-0"
     char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    // Whole numbers as a reader writes them (100000, not 1e+05), as far as a double holds them.
+    const bool whole = v == std::trunc(v) && std::abs(v) < 0x1p63;
+    auto [end, ec] = whole ? std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(v))
+                           : std::to_chars(buf, buf + sizeof buf, v);
     out.append(buf, ec == std::errc() ? end : buf);
 }
 
@@ -468,6 +472,9 @@ Parsed parse(std::string_view text)
         return {std::nullopt,
                 at_line(lines.every, "'print every' needs a 'frames' line to know where to stop")};
     }
+    // Looked up by frame as the run goes; within a frame they keep the file's order.
+    std::stable_sort(s.steps.begin(), s.steps.end(),
+                     [](const Step& a, const Step& b) { return a.frame < b.frame; });
     std::sort(s.prints.begin(), s.prints.end());
     s.prints.erase(std::unique(s.prints.begin(), s.prints.end()), s.prints.end());
     return {std::move(s), {}};
@@ -489,7 +496,12 @@ std::string check(const Scenario& s, rt::World& w)
             if (field_type(*k, f) == Access::Type::none)
                 return at_line(wt.line, "unknown field '" + f + "' of " + wt.kind);
     }
-    for (const Step& st : s.steps) {
+    // In the file's order, so the first fault named is the first one written.
+    std::vector<const Step*> by_line;
+    for (const Step& st : s.steps) by_line.push_back(&st);
+    std::sort(by_line.begin(), by_line.end(), [](const Step* a, const Step* b) { return a->line < b->line; });
+    for (const Step* step : by_line) {
+        const Step& st = *step;
         if (st.action != Step::Action::set && st.action != Step::Action::create) continue;
         const rt::Kind* k = w.kind(st.kind);
         if (!k) return at_line(st.line, "unknown kind '" + st.kind + "'");
@@ -536,6 +548,7 @@ std::unique_ptr<Game> boot(const Scenario& s, std::string& error, const Extra& e
     o.seed = s.seed;
     o.language = s.language;
     o.save_dir = s.save_dir;
+    o.claim_save_dir = true; // as the game does: one process per save folder
     std::vector<rt::Placement> first_room;
     bool elsewhere = false;
     o.before_start = [&](rt::Engine& e) {
@@ -559,6 +572,10 @@ std::unique_ptr<Game> boot(const Scenario& s, std::string& error, const Extra& e
         g = std::make_unique<Game>(o);
     } catch (const Rejected& r) {
         error = r.error;
+        return nullptr;
+    }
+    if (g->refused()) {
+        error = "the save folder " + g->save_dir().string() + " is in use by another copy of the game";
         return nullptr;
     }
     // Developer mode is read when a run starts, so it is set before any room of the scenario.
@@ -588,11 +605,18 @@ std::vector<std::string> apply(const Scenario& s, Game& g, int frame)
             break;
         }
     };
+    auto at_frame = [&](int f) {
+        struct ByFrame {
+            bool operator()(const Step& st, int f) const { return st.frame < f; }
+            bool operator()(int f, const Step& st) const { return f < st.frame; }
+        };
+        auto [from, to] = std::equal_range(s.steps.begin(), s.steps.end(), f, ByFrame{});
+        return std::span<const Step>(from, to);
+    };
     // A press lasts exactly one frame: let go before the next one.
-    for (const Step& st : s.steps)
-        if (st.action == Step::Action::press && st.frame == frame - 1) set_button(st.button, false);
-    for (const Step& st : s.steps) {
-        if (st.frame != frame) continue;
+    for (const Step& st : at_frame(frame - 1))
+        if (st.action == Step::Action::press) set_button(st.button, false);
+    for (const Step& st : at_frame(frame)) {
         using A = Step::Action;
         switch (st.action) {
         case A::hold:

@@ -58,7 +58,7 @@ struct Scenario {
     int print_every = 0; // 0: only the listed frames
     std::vector<int> prints;
     std::vector<Watch> watches;
-    std::vector<Step> steps; // in file order
+    std::vector<Step> steps; // by frame, in file order within a frame (as parse leaves them)
 };
 
 struct Parsed {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -27,10 +28,21 @@ struct Folder {
         fs::permissions(path, fs::perms::owner_all, ec);
         fs::remove_all(path, ec);
     }
-    void write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
+    void write(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(path / name, std::ios::binary) << text;
+    }
+    // What stands in the folder, sorted.
+    std::vector<std::string> names() const
+    {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(path)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     std::string read(const std::string& name) const
     {
-        std::ifstream in(path / name);
+        std::ifstream in(path / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 };
@@ -93,7 +105,9 @@ TEST(IniStore, AHalfWrittenTemporaryFileLeavesThePreviousSaveReadable)
     s.write("account", "mon", 41);
     s.close();
     EXPECT_EQ(read_back(f.path, "account", "mon", 0), 41);
-    EXPECT_FALSE(fs::exists(f.path / "save.ini.tmp"));
+    // The leftover is not this write's to remove; and this write leaves nothing of its own behind.
+    EXPECT_EQ(f.read("save.ini.tmp"), "[account]\nmon = 9");
+    EXPECT_EQ(f.names(), (std::vector<std::string>{"save.ini", "save.ini.tmp"}));
 }
 
 TEST(IniStore, AFolderThatRefusesKeepsTheValuesInMemory)
@@ -120,4 +134,222 @@ TEST(IniStore, AMissingFolderOrFileReadsDefaultsAndTheFirstWriteMakesThem)
     s.write("account", "mon", 4);
     s.close();
     EXPECT_EQ(read_back(f.path / "new" / "deeper", "account", "mon", 3), 4);
+}
+
+TEST(IniStore, ANulEndsNothingAndTheFileIsKeptBeforeItIsReplaced)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"zeros between sections", "[account]\nmon = 12\n\0\0\0\0\n[options]\nmusic = 0.4\n"s},
+        {"a NUL after a header", "[account]\0mon = 12\n[options]\nmusic = 0.4\n"s},
+        {"a NUL ending a line", "[account]\nmon = 12\0\n[options]\0\nmusic = 0.4"s},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        f.write("save.ini", c.text);
+        rt::IniStore s;
+        s.set_folder(f.path);
+        s.open("save.ini");
+        EXPECT_EQ(s.read("account", "mon", 0), 12) << c.name;
+        EXPECT_EQ(s.read("options", "music", 1), 0.4) << c.name;
+        s.close();
+        EXPECT_EQ(f.read("save.ini"), c.text) << c.name << ": reading alone changes nothing";
+
+        testing::internal::CaptureStderr();
+        s.open("save.ini");
+        s.write("options", "sound", 0.2);
+        s.close();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(f.read("save.ini.bak"), c.text) << c.name << ": the old bytes, every one";
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("save.ini.bak"), std::string::npos) << said;
+        for (auto [key, want] : {std::pair{"mon", 12.0}, {"music", 0.4}, {"sound", 0.2}})
+            EXPECT_EQ(read_back(f.path, key == std::string("mon") ? "account" : "options", key, -1), want)
+                << c.name << " " << key;
+        EXPECT_EQ(f.read("save.ini").find('\0'), std::string::npos);
+    }
+}
+
+TEST(IniStore, OnlyAFileThatDidNotLoadWholeIsKept)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        bool kept;
+    } cases[] = {
+        {"a clean file", "[account]\r\nmon = 3\r\n; ol\xC3\xA1, tr\xC3\xAAs\n", false},
+        {"an empty file", "", false},
+        {"random bytes", "\x01\x9b\x02[account]\nmon = 3\n\x7f", true},
+        {"not UTF-8", "[account]\nmon = 3\n\xff\xfe\xC3", true},
+        {"a truncated letter", "[account]\nmon = 3 \xE2\x82", true},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        f.write("save.ini", c.text);
+        testing::internal::CaptureStderr();
+        rt::IniStore s;
+        s.set_folder(f.path);
+        s.write_all("save.ini", {{"account", "continues", 2}});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fs::exists(f.path / "save.ini.bak"), c.kept) << c.name;
+        EXPECT_EQ(said.empty(), !c.kept) << c.name << ": " << said;
+        if (c.kept) {
+            EXPECT_EQ(f.read("save.ini.bak"), c.text) << c.name;
+        }
+        EXPECT_EQ(read_back(f.path, "account", "continues", 0), 2) << c.name;
+    }
+}
+
+TEST(IniStore, AnUnreadableFileIsKeptAsBakAndTheGameGoesOnInMemory)
+{
+    // Something stands at the file's name that cannot be read as a file (root reads through
+    // permissions, so this is the failure every user can meet).
+    Folder f;
+    fs::create_directories(f.path / "save.ini");
+    f.write("save.ini/inside", "[account]\nmon = 5000\n");
+    rt::IniStore s;
+    s.set_folder(f.path);
+    s.open("save.ini");
+    EXPECT_EQ(s.read("account", "mon", 7), 7);
+    s.close();
+    EXPECT_TRUE(fs::is_directory(f.path / "save.ini")) << "reading alone changes nothing";
+
+    testing::internal::CaptureStderr();
+    s.write_all("save.ini", {{"account", "mon", 40}, {"account", "continues", 2}});
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(f.read("save.ini.bak/inside"), "[account]\nmon = 5000\n") << "nothing lost";
+    EXPECT_EQ(read_back(f.path, "account", "mon", 0), 40);
+    EXPECT_EQ(read_back(f.path, "account", "continues", 0), 2);
+
+    // Once the file is one of ours, later writes replace it without keeping anything more.
+    testing::internal::CaptureStderr();
+    s.write_all("save.ini", {{"account", "mon", 41}});
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(read_back(f.path, "account", "mon", 0), 41);
+    EXPECT_EQ(f.names(), (std::vector<std::string>{"save.ini", "save.ini.bak"}));
+}
+
+TEST(IniStore, SeveralKeysReachTheDiskTogetherOrNotAtAll)
+{
+    Folder f;
+    f.write("save.ini", "[account]\nmon = 700\n");
+    rt::IniStore s;
+    s.set_folder(f.path);
+    // A purchase: the item's key, then the coins it cost.
+    int renames = 0;
+    s.before_rename = [&](const fs::path& temp) {
+        ++renames;
+        EXPECT_TRUE(fs::exists(temp));
+        return false; // the power goes here
+    };
+    s.write_all("save.ini", {{"characters", "peta", 1}, {"account", "mon", 200}});
+    EXPECT_EQ(renames, 1) << "one replace for both keys";
+    EXPECT_EQ(s.failed_writes(), 1);
+    EXPECT_EQ(read_back(f.path, "characters", "peta", 0), 0) << "no free item";
+    EXPECT_EQ(read_back(f.path, "account", "mon", 0), 700) << "no coins lost";
+    s.open("save.ini");
+    EXPECT_EQ(s.read("characters", "peta", 0), 1) << "memory holds the change";
+    EXPECT_EQ(s.read("account", "mon", 0), 200);
+    s.close();
+
+    s.before_rename = nullptr;
+    s.write_all("save.ini", {{"options", "sound", 0.4}});
+    EXPECT_EQ(read_back(f.path, "characters", "peta", 0), 1) << "the next write carries both";
+    EXPECT_EQ(read_back(f.path, "account", "mon", 0), 200);
+    // In the order written: a new key goes after those already there.
+    const std::string text = f.read("save.ini");
+    EXPECT_LT(text.find("[account]"), text.find("[characters]")) << text;
+    EXPECT_LT(text.find("[characters]"), text.find("[options]")) << text;
+}
+
+TEST(IniStore, TwoWritersOnOneFolderNeverTearTheFile)
+{
+    Folder f;
+    rt::IniStore a, b;
+    a.set_folder(f.path);
+    b.set_folder(f.path);
+    // b writes a whole file of its own while a's is written but not yet in place.
+    a.before_rename = [&](const fs::path&) {
+        b.write_all("save.ini", {{"account", "mon", 2}, {"account", "continues", 2}});
+        return true;
+    };
+    a.write_all("save.ini", {{"account", "mon", 1}, {"account", "continues", 1}});
+    EXPECT_EQ(a.failed_writes(), 0);
+    EXPECT_EQ(b.failed_writes(), 0);
+    EXPECT_EQ(read_back(f.path, "account", "mon", 0), 1) << "a's whole file, the later rename";
+    EXPECT_EQ(read_back(f.path, "account", "continues", 0), 1);
+    EXPECT_EQ(f.names(), std::vector<std::string>{"save.ini"});
+}
+
+TEST(IniStore, OneStoreAtATimeHoldsTheFolder)
+{
+    Folder f;
+    {
+        rt::IniStore a, b;
+        a.set_folder(f.path);
+        b.set_folder(f.path);
+        EXPECT_EQ(a.claim_folder(), rt::IniStore::Claim::held);
+        EXPECT_EQ(a.claim_folder(), rt::IniStore::Claim::held) << "asking again is no conflict";
+        EXPECT_EQ(b.claim_folder(), rt::IniStore::Claim::busy);
+        EXPECT_FALSE(fs::exists(f.path / "save.ini"));
+        EXPECT_EQ(f.names(), std::vector<std::string>{}) << "the lock leaves no file behind";
+        a.set_folder(f.path / "other"); // letting the folder go frees it
+        EXPECT_EQ(b.claim_folder(), rt::IniStore::Claim::held);
+    }
+    rt::IniStore c;
+    c.set_folder(f.path);
+    EXPECT_EQ(c.claim_folder(), rt::IniStore::Claim::held) << "a store that ended let go";
+    rt::IniStore none;
+    EXPECT_EQ(none.claim_folder(), rt::IniStore::Claim::none);
+}
+
+TEST(IniStore, AFailedWriteRemovesNothingItDidNotMake)
+{
+    Folder f;
+    f.write("save.ini", "[account]\nmon = 9\n");
+    fs::create_directories(f.path / "save.ini.tmp"); // where older versions wrote
+    rt::IniStore s;
+    s.set_folder(f.path);
+    s.write_all("save.ini", {{"account", "mon", 10}});
+    EXPECT_EQ(read_back(f.path, "account", "mon", 0), 10);
+    EXPECT_TRUE(fs::is_directory(f.path / "save.ini.tmp"));
+
+    // A write that fails at the rename takes away only its own temporary file.
+    fs::remove(f.path / "save.ini");
+    fs::create_directories(f.path / "save.ini" / "full");
+    rt::IniStore t;
+    t.set_folder(f.path);
+    t.open("save.ini");
+    t.close();
+    fs::create_directories(f.path / "save.ini.bak" / "full"); // and the old file cannot be kept
+    t.write_all("save.ini", {{"account", "mon", 11}});
+    EXPECT_EQ(t.failed_writes(), 1);
+    EXPECT_EQ(f.names(), (std::vector<std::string>{"save.ini", "save.ini.bak", "save.ini.tmp"}));
+    EXPECT_TRUE(fs::is_directory(f.path / "save.ini" / "full"));
+    EXPECT_TRUE(fs::is_directory(f.path / "save.ini.bak" / "full"));
+}
+
+TEST(IniStore, NoFolderKeepsEverythingInMemoryAndNeverTouchesTheWorkingFolder)
+{
+    Folder f;
+    f.write("save.ini", "[account]\nmon = 66\n");
+    const fs::path was = fs::current_path();
+    fs::current_path(f.path);
+    rt::IniStore s;
+    s.set_folder({});
+    s.open("save.ini");
+    EXPECT_EQ(s.read("account", "mon", 0), 0) << "the working folder's file is not ours";
+    s.write("account", "mon", 5);
+    s.close();
+    s.open("save.ini");
+    EXPECT_EQ(s.read("account", "mon", 0), 5);
+    s.close();
+    fs::current_path(was);
+    EXPECT_EQ(f.read("save.ini"), "[account]\nmon = 66\n");
+    EXPECT_EQ(f.names(), std::vector<std::string>{"save.ini"});
 }

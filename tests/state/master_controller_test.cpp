@@ -364,3 +364,88 @@ TEST(MasterController, RandomSourceIsSeededFromTheClockAtStart)
     EXPECT_EQ(draws(1, 777), draws(2, 777));
     EXPECT_NE(draws(1, 777), draws(1, 778));
 }
+
+TEST(MasterController, CoinSumsStopAtTheLargestBalanceTheFileHolds)
+{
+    constexpr int64_t kMax = state::kMaxCoins;
+    SaveDir dir;
+    dir.write("[account]\nmon = 9223372036854774784\n");
+    {
+        harness::Game g(options(dir));
+        auto& m = state_of(g);
+        EXPECT_EQ(m.account_mon, kMax) << "the largest balance reads as itself";
+        struct Case {
+            int64_t start, add, want;
+        } cases[] = {
+            {kMax, 1, kMax},
+            {kMax, 600, kMax}, // would round up to 2^63 on disk, which reads back as no number
+            {kMax - 5, 10, kMax},
+            {kMax, INT64_MAX, kMax},
+            {-kMax, -1, -kMax},
+            {INT64_MIN + 1, -1, -kMax},
+            {1000, -15, 985},
+        };
+        for (const Case& c : cases) {
+            m.account_mon = c.start;
+            state::add_coins(c.add);
+            EXPECT_EQ(m.account_mon, c.want) << c.start << " + " << c.add;
+        }
+        m.account_mon = kMax;
+        state::add_coins(600);
+        state::save_account();
+    }
+    {
+        harness::Game g(options(dir));
+        auto& m = state_of(g);
+        EXPECT_EQ(m.account_mon, kMax) << "nothing lost at the ceiling";
+        // A count the file can hold doubles past every price: such a continue is never affordable.
+        m.account_continues = int64_t{1} << 62;
+        EXPECT_FALSE(state::buy_continue());
+        EXPECT_EQ(m.account_mon, kMax);
+        EXPECT_EQ(m.account_continues, int64_t{1} << 62);
+        m.account_continues = int64_t{1} << 58;
+        ASSERT_TRUE(state::buy_continue());
+        EXPECT_EQ(m.account_mon, kMax - 15 * (int64_t{1} << 58));
+        EXPECT_EQ(m.account_continues, int64_t{1} << 59);
+        m.account_continues = kMax;
+        m.account_mon = 0;
+        EXPECT_FALSE(state::buy_continue());
+        m.account_continues = -kMax / 16; // a negative count from the file pays out, up to the ceiling
+        m.account_mon = kMax;
+        ASSERT_TRUE(state::buy_continue());
+        EXPECT_EQ(m.account_mon, kMax);
+        EXPECT_EQ(m.account_continues, -kMax / 8);
+    }
+}
+
+TEST(MasterController, ASaveFileThatDidNotLoadWholeIsKeptAndItsKeysAfterANulRead)
+{
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;
+        int64_t mon;
+        int language;
+    } cases[] = {
+        {"a NUL", "[account]\nmon = 300\n\0\0\0\0\0\0\n[options]\nlanguage = 2\n"s, 300, 2},
+        {"random bytes", "[account]\nmon = 300\n\x9b\x01\x02\xff\n[options]\nlanguage = 2\n", 300, 2},
+    };
+    for (const Case& c : cases) {
+        SaveDir dir;
+        dir.write(c.text);
+        harness::Game g(options(dir));
+        auto& m = state_of(g);
+        EXPECT_EQ(m.account_mon, c.mon) << c.name;
+        EXPECT_EQ(m.options_language, c.language) << c.name << ": a key after the bad bytes";
+        EXPECT_EQ(g.save_text(), c.text) << c.name << ": starting changes nothing";
+        testing::internal::CaptureStderr();
+        m.account_mon += 5;
+        state::save_account(); // a checkpoint's write
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        std::ifstream kept(dir.path() / "all_the_saves.ini.bak", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.text) << c.name;
+        EXPECT_EQ(g.saved("account", "mon"), c.mon + 5) << c.name;
+        EXPECT_EQ(g.saved("options", "language"), c.language) << c.name << ": carried into the new file";
+    }
+}

@@ -38,10 +38,14 @@ public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    // The system values (platform kind, language) and the save folder, before the game starts.
+    // The system values (platform kind, language), before the game starts.
     void configure(Engine& engine);
     static void fill_system(System& system);
     static std::filesystem::path save_folder(); // SDL's per-user folder for the game; made if missing
+    // Gives the engine's store the save folder and holds it. Without a folder it says so in one
+    // line and the store keeps everything in memory. False, after one line, when another copy of
+    // the game holds the folder: then nothing of it has been read or written.
+    static bool take_save_folder(Engine& engine);
     // Readies drawing for the engine's assets and opens their fonts; a missing font prints one
     // line naming its package and returns false.
     bool prepare(const Engine& engine);
