@@ -120,8 +120,6 @@ IniStore::Claim IniStore::claim_folder()
 {
     if (lock_fd_ >= 0) return Claim::held;
     if (folder_.empty()) return Claim::none;
-    std::error_code ec;
-    std::filesystem::create_directories(folder_, ec);
     int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return Claim::none;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

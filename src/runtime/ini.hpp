@@ -24,9 +24,9 @@ public:
     void set_folder(std::filesystem::path folder);
     const std::filesystem::path& folder() const { return folder_; }
 
-    // Takes the folder for this store until it ends, so two processes never share a save.
-    // busy: another process holds it. none: no lock could be taken (no folder, or a file system
-    // without locks); saving goes on as well as it can.
+    // Takes the folder (which must exist) for this store until it ends or is given another
+    // folder, so two processes never share a save. busy: another process holds it. none: no lock
+    // could be taken (no folder, or a file system without locks); saving goes on as it can.
     enum class Claim { held, busy, none };
     Claim claim_folder();
 

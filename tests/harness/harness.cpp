@@ -35,18 +35,15 @@ Game::Game(Options options)
     engine_->random.seed_with(options.seed);
     engine_->ini.set_folder(save_dir_);
     headless_ = std::make_unique<rt::Headless>(*engine_);
+    boot_game_ = options.boot_game;
+    if (options.boot_game) game::register_all(*engine_);
+    if (options.before_start) options.before_start(*engine_);
+    // Held before the game reads anything, as the real game does.
     if (options.claim_save_dir && engine_->ini.claim_folder() == rt::IniStore::Claim::busy) {
         refused_ = true;
         return;
     }
-    boot_game_ = options.boot_game;
-    if (options.boot_game) {
-        game::register_all(*engine_);
-        if (options.before_start) options.before_start(*engine_);
-        start();
-    } else if (options.before_start) {
-        options.before_start(*engine_);
-    }
+    if (options.boot_game) start();
 }
 
 Game::~Game()

@@ -377,12 +377,8 @@ TEST(MasterController, CoinSumsStopAtTheLargestBalanceTheFileHolds)
         struct Case {
             int64_t start, add, want;
         } cases[] = {
-            {kMax, 1, kMax},
-            {kMax, 600, kMax}, // would round up to 2^63 on disk, which reads back as no number
-            {kMax - 5, 10, kMax},
-            {kMax, INT64_MAX, kMax},
-            {-kMax, -1, -kMax},
-            {INT64_MIN + 1, -1, -kMax},
+            {kMax, 1, kMax},      {kMax, 600, kMax}, // on disk 2^63, which no whole number holds
+            {kMax - 5, 10, kMax}, {kMax, INT64_MAX, kMax}, {-kMax, -1, -kMax}, {INT64_MIN + 1, -1, -kMax},
             {1000, -15, 985},
         };
         for (const Case& c : cases) {

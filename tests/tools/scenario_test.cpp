@@ -299,3 +299,42 @@ TEST(Scenario, ReadmeExampleRunsOnTheRealGame)
 }
 
 } // namespace
+
+TEST(Scenario, NumbersPrintAsAReaderWritesThem)
+{
+    struct Case {
+        const char* value;
+        const char* printed;
+    } cases[] = {
+        {"100000", "100000"}, {"1e6", "1000000"}, {"-2500000", "-2500000"}, {"2e9", "2000000000"},
+        {"0.5", "0.5"},       {"-0", "0"},        {"1234.5", "1234.5"},     {"1e-7", "1e-07"},
+    };
+    for (const Case& c : cases) {
+        Ran r = run(std::string("room sim_room\nat 1 create sim_pad 0 -1000\nat 1 set sim_pad x ") + c.value +
+                    "\nprint 1\n");
+        ASSERT_EQ(r.code, 0) << r.err;
+        ASSERT_EQ(r.lines.size(), 1u);
+        const std::string pad = entry(r.lines[0], "sim_pad");
+        EXPECT_NE(pad.find(std::string(",\"x\":") + c.printed + ",\"y\""), std::string::npos)
+            << c.value << ": " << pad;
+    }
+}
+
+TEST(Scenario, StepsRunInTheirFramesWhateverTheFileOrder)
+{
+    // Lines for one frame keep the file's order among themselves, wherever they stand.
+    Ran r = run("room sim_room\nshow sim_pad label\n"
+                "at 3 set sim_pad label b\n"
+                "at 1 create sim_pad 0 0\n"
+                "at 2 set sim_pad label a\n"
+                "at 3 set sim_pad label c\n"
+                "print 2 3\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 2u);
+    EXPECT_NE(entry(r.lines[0], "sim_pad").find("\"label\":\"a\""), std::string::npos) << r.lines[0];
+    EXPECT_NE(entry(r.lines[1], "sim_pad").find("\"label\":\"c\""), std::string::npos) << r.lines[1];
+    // A fault is named at its own line, the first one written.
+    Ran bad = run("room sim_room\nat 9 create no_such_a 0 0\nat 1 create no_such_b 0 0\n");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_EQ(bad.err, "line 2: unknown kind 'no_such_a'\n");
+}

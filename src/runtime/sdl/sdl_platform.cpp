@@ -186,14 +186,16 @@ bool Platform::take_save_folder(Engine& engine)
     std::filesystem::path folder = save_folder();
     if (folder.empty()) {
         // Never the working folder instead: it may be anyone's, and the next start would not look there.
-        std::fprintf(stderr, "gigarun: no per-user data folder (%s); playing on without saving\n", SDL_GetError());
+        std::fprintf(stderr, "gigarun: no per-user data folder (%s); playing on without saving\n",
+                     SDL_GetError());
         engine.ini.set_folder({});
         return true;
     }
     engine.ini.set_folder(folder);
     if (engine.ini.claim_folder() != IniStore::Claim::busy) return true;
-    std::fprintf(stderr, "gigarun: another copy of the game is using the save folder %s; only one can run at a time\n",
-                 folder.c_str());
+    std::fprintf(
+        stderr, "gigarun: another copy of the game is using the save folder %s; only one can run at a time\n",
+        folder.c_str());
     return false;
 }
 
