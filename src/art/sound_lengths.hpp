@@ -2,6 +2,15 @@
 // these decide when things happen, not only what is heard.
 #pragma once
 
+namespace art {
+// The mixer groups every sound is loaded into; the options set their gains.
+namespace audio_group {
+inline constexpr int kMenuMusic = 0; // the menus' tunes
+inline constexpr int kEffects = 1;   // every sound effect
+inline constexpr int kRunMusic = 2;  // the run's four tunes, lowered by the pause
+} // namespace audio_group
+} // namespace art
+
 namespace art::sound_length {
 
 // The last lullaby line ends and the lid flies off before the tune stops; its end starts the final fight.

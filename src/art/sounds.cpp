@@ -291,7 +291,7 @@ const std::vector<Tune>& tunes()
 {
     static const std::vector<Tune> kTunes = {
         // 120 bpm, eighth-note steps: four bars that come round again.
-        {"menu_theme", 0, sound_length::menu_theme,
+        {"menu_theme", audio_group::kMenuMusic, sound_length::menu_theme,
          [](double seconds) {
              Song s = steps_of(seconds, 0.25, true);
              s.tracks = {
@@ -303,7 +303,7 @@ const std::vector<Tune>& tunes()
              };
              return s;
          }},
-        {"title_theme", 0, sound_length::title_theme,
+        {"title_theme", audio_group::kMenuMusic, sound_length::title_theme,
          [](double seconds) {
              Song s = steps_of(seconds, 0.25, false);
              s.tracks = {
@@ -313,7 +313,7 @@ const std::vector<Tune>& tunes()
              };
              return s;
          }},
-        {"clear_theme", 0, sound_length::clear_theme,
+        {"clear_theme", audio_group::kMenuMusic, sound_length::clear_theme,
          [](double seconds) {
              Song s = steps_of(seconds, 0.125, false);
              s.tracks = {
@@ -325,7 +325,7 @@ const std::vector<Tune>& tunes()
              return s;
          }},
         // Run music: 150 bpm, sixteenth steps.
-        {"oldcity_level_theme", 2, sound_length::oldcity_level_theme,
+        {"oldcity_level_theme", audio_group::kRunMusic, sound_length::oldcity_level_theme,
          [](double seconds) {
              Song s = steps_of(seconds, 0.1, true);
              s.tracks = {
@@ -338,7 +338,7 @@ const std::vector<Tune>& tunes()
              };
              return s;
          }},
-        {"oldcity_boss_intro", 2, sound_length::oldcity_boss_intro,
+        {"oldcity_boss_intro", audio_group::kRunMusic, sound_length::oldcity_boss_intro,
          [](double seconds) {
              Song s = steps_of(seconds, 0.125, false);
              s.tracks = {
@@ -348,7 +348,7 @@ const std::vector<Tune>& tunes()
              };
              return s;
          }},
-        {"oldcity_boss_theme", 2, sound_length::oldcity_boss_theme,
+        {"oldcity_boss_theme", audio_group::kRunMusic, sound_length::oldcity_boss_theme,
          [](double seconds) {
              Song s = steps_of(seconds, 0.1, true);
              s.tracks = {
@@ -360,7 +360,7 @@ const std::vector<Tune>& tunes()
              return s;
          }},
         // The final boss's lullaby: 75 bpm in three, seven bars of quarter-note steps.
-        {"oldcity_chirizuka_lullaby", 2, sound_length::oldcity_chirizuka_lullaby,
+        {"oldcity_chirizuka_lullaby", audio_group::kRunMusic, sound_length::oldcity_chirizuka_lullaby,
          [](double seconds) {
              Song s = steps_of(seconds, 0.8, false);
              Tone music_box = lead(0.125, 0.2);
@@ -385,7 +385,7 @@ std::vector<rt::Sound> render_sounds()
     for (const auto& e : effects()) {
         rt::Sound s;
         s.name = e.name;
-        s.group = 1;
+        s.group = audio_group::kEffects;
         s.seconds = e.seconds;
         s.pcm = render(e.seconds, e.tones(), e.loop);
         out.push_back(std::move(s));

@@ -6,13 +6,13 @@
 #include "pieces/regular_piece.hpp"
 #include "runtime/engine.hpp"
 
+#include "state/codes.hpp"
 #include <memory>
 
 namespace pieces {
 
 namespace {
-constexpr double kDepthPiece = 30;
-constexpr double kDepthLevelEnd = 55; // behind its gate, in front of the lift shafts
+namespace depth = state::depth;
 
 std::shared_ptr<const void> data_of(const PieceFile& p)
 {
@@ -29,18 +29,21 @@ void register_kinds(rt::World& w)
     for (const PieceFile& p : all_pieces()) {
         if (p.name == "lvl_a01")
             w.add_data<lvl_a01>(
-                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = kDepthPiece}, data_of(p));
+                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = depth::kPiece},
+                data_of(p));
         else if (p.name == "lvl_x01")
-            w.add<lvl_x01>({.name = p.name, .image = p.image, .depth = kDepthLevelEnd})
+            w.add<lvl_x01>({.name = p.name, .image = p.image, .depth = depth::kLevelEnd})
                 .collides("activate_zone", &lvl_x01::on_activate_zone);
         else if (p.name == "lvl_y01")
             w.add_data<lvl_y01>(
-                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = kDepthPiece}, data_of(p));
+                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = depth::kPiece},
+                data_of(p));
         else if (p.name == "lvl_y02")
             w.add_data<lvl_y02>(
-                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = kDepthPiece}, data_of(p));
+                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = depth::kPiece},
+                data_of(p));
         else if (p.pool.size() == 2) // the regular pools 01..10
-            w.add_data<regular_piece>({.name = p.name, .image = p.image, .depth = kDepthPiece}, data_of(p));
+            w.add_data<regular_piece>({.name = p.name, .image = p.image, .depth = depth::kPiece}, data_of(p));
     }
     art::add_shape_mask(assets, kStopperMask, kStopperW, kStopperH);
     w.add<lvl_stopper>({.name = "lvl_stopper", .mask = kStopperMask, .visible = false});

@@ -7,8 +7,6 @@
 namespace player {
 
 namespace {
-constexpr int kYotta = 8;
-
 // YOTTA comes only while the opening piece is in its spawn window; without an opening piece
 // (a test room, the chunk tester) nothing holds it back.
 bool opening_piece_allows()
@@ -29,7 +27,8 @@ void character_spawn::on_step()
     spawn("pause_object", 0, 0);
 
     const int robot = static_cast<int>(mc().player);
-    if (robot >= 1 && robot <= 8 && (robot != kYotta || opening_piece_allows())) {
+    if (robot >= 1 && robot <= state::kRobotCount &&
+        (robot != static_cast<int>(Robot::yotta) || opening_piece_allows())) {
         w.destroy_all<object66>();
         w.create(w.kind_or_throw(kRobotKinds[robot - 1]), kSpawnX, kSpawnY);
     }

@@ -11,7 +11,7 @@ constexpr double kIconLit = 0.75;
 
 bool desktop()
 {
-    return mc().settings_platform == 1;
+    return mc().desktop();
 }
 } // namespace
 

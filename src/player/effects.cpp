@@ -22,7 +22,6 @@ struct Burst {
     int size_start, size_step, fade_step;
 };
 
-constexpr double kEffectDepth = -20;
 constexpr double kDrift = 1.5; // explosions drift left
 constexpr double kBeamHeight = 40;
 constexpr int kBeamStart = 100, kBeamStep = 20;
@@ -31,7 +30,7 @@ constexpr int kBeamStart = 100, kBeamStep = 20;
 void character_spawn_effect::on_create()
 {
     const int n = mc().player;
-    if (n >= 1 && n <= 8) set_image(std::string(kRobotKinds[n - 1]) + "_spawn");
+    if (n >= 1 && n <= state::kRobotCount) set_image(std::string(kRobotKinds[n - 1]) + "_spawn");
     counter = kBeamStart;
     xscale = 1;
     yscale = kBeamHeight;
@@ -362,32 +361,33 @@ void teleporter_effect::on_step()
 
 void register_effects(rt::World& w)
 {
-    w.add<character_spawn_effect>({.name = "character_spawn_effect", .depth = kEffectDepth});
-    w.add<character_teleport_effect>({.name = "character_teleport_effect", .depth = kEffectDepth});
-    w.add<j_boost_effect>({.name = "j_boost_effect", .image = "j_boost_ani", .depth = kEffectDepth});
-    w.add<boost_effect>({.name = "boost_effect", .image = "boost_effect", .depth = kEffectDepth});
-    w.add<f_drift_effect>({.name = "f_drift_effect", .image = "f_drift_ani", .depth = kEffectDepth});
-    w.add<drift_effect>({.name = "drift_effect", .image = "drift_effect", .depth = kEffectDepth});
-    w.add<float_effect>({.name = "float_effect", .image = "float_effect", .depth = kEffectDepth});
-    w.add<jet_effect>({.name = "jet_effect", .image = "jet_effect", .depth = kEffectDepth});
-    w.add<crash>({.name = "crash", .image = "crash", .depth = kEffectDepth});
+    w.add<character_spawn_effect>({.name = "character_spawn_effect", .depth = state::depth::kEffect});
+    w.add<character_teleport_effect>({.name = "character_teleport_effect", .depth = state::depth::kEffect});
+    w.add<j_boost_effect>({.name = "j_boost_effect", .image = "j_boost_ani", .depth = state::depth::kEffect});
+    w.add<boost_effect>({.name = "boost_effect", .image = "boost_effect", .depth = state::depth::kEffect});
+    w.add<f_drift_effect>({.name = "f_drift_effect", .image = "f_drift_ani", .depth = state::depth::kEffect});
+    w.add<drift_effect>({.name = "drift_effect", .image = "drift_effect", .depth = state::depth::kEffect});
+    w.add<float_effect>({.name = "float_effect", .image = "float_effect", .depth = state::depth::kEffect});
+    w.add<jet_effect>({.name = "jet_effect", .image = "jet_effect", .depth = state::depth::kEffect});
+    w.add<crash>({.name = "crash", .image = "crash", .depth = state::depth::kEffect});
     static const Burst bursts[3] = {{"explosion_sml", nullptr, true, 0.5, 50, 10, 15},
                                     {"explosion_mid", "explosion_sound", false, 1, 100, 15, 15},
                                     {"explosion_lrg", "boss_explosion_sound", false, 1, 300, 20, 10}};
     for (const Burst& b : bursts)
-        w.add_data<explosion>({.name = b.name, .image = b.name, .depth = kEffectDepth},
+        w.add_data<explosion>({.name = b.name, .image = b.name, .depth = state::depth::kEffect},
                               std::shared_ptr<const void>(&b, [](const void*) {}));
-    w.add<explosion_boss>({.name = "explosion_boss", .image = "explosion_boss", .depth = kEffectDepth});
-    w.add<shot_flash>({.name = "shot_flash", .image = "shot_flash", .depth = kEffectDepth});
-    w.add<dust_effect>({.name = "dust_effect", .image = "dust_effect", .depth = kEffectDepth});
-    w.add<heal_effect>({.name = "heal_effect", .image = "heal_effect", .depth = kEffectDepth});
-    w.add<mon_effect>({.name = "mon_effect", .image = "mon_effect", .depth = kEffectDepth});
+    w.add<explosion_boss>(
+        {.name = "explosion_boss", .image = "explosion_boss", .depth = state::depth::kEffect});
+    w.add<shot_flash>({.name = "shot_flash", .image = "shot_flash", .depth = state::depth::kEffect});
+    w.add<dust_effect>({.name = "dust_effect", .image = "dust_effect", .depth = state::depth::kEffect});
+    w.add<heal_effect>({.name = "heal_effect", .image = "heal_effect", .depth = state::depth::kEffect});
+    w.add<mon_effect>({.name = "mon_effect", .image = "mon_effect", .depth = state::depth::kEffect});
     w.add<teleporter_effect>(
-        {.name = "teleporter_effect", .image = "teleporter_effect", .depth = kEffectDepth});
+        {.name = "teleporter_effect", .image = "teleporter_effect", .depth = state::depth::kEffect});
     static const SplodDirection dirs[8] = {{90}, {45}, {0}, {315}, {270}, {225}, {180}, {135}};
     for (int i = 0; i < 8; ++i) {
         const std::string name = "d_splod" + std::to_string(i + 1);
-        w.add_data<splod>({.name = name, .image = name, .depth = kEffectDepth},
+        w.add_data<splod>({.name = name, .image = name, .depth = state::depth::kEffect},
                           std::shared_ptr<const void>(&dirs[i], [](const void*) {}));
     }
 }

@@ -8,7 +8,6 @@
 namespace player {
 
 namespace {
-constexpr double kHudDepth = -500; // over the world, under the fades
 constexpr double kBarBlockX = 8, kBarBlockY = 8;
 constexpr double kBarX = kBarBlockX + 8, kBarY = kBarBlockY + 4; // the bar's well in its frame
 constexpr double kCounterX = 508, kCounterY = 12;
@@ -52,7 +51,7 @@ void bar(double x, double y, double w, rt::Color left, rt::Color right)
 void bar_block::on_create()
 {
     const int n = mc().player;
-    if (n < 1 || n > 8) return;
+    if (n < 1 || n > state::kRobotCount) return;
     set_image("bar_0" + std::to_string(n));
     image_speed = 1;
 }
@@ -83,9 +82,9 @@ void lifebar::on_draw()
     if (life < kBarWell) bar(x, y, life, kDarkRed, kRed);
     giga* r = robot();
     if (!r) return;
-    bar(x, y, r->hp <= 42 ? kPixelsPerHp * r->hp - 1 : kBarFull, kOrange, kYellow);
+    bar(x, y, r->hp <= state::kFullLife ? kPixelsPerHp * r->hp - 1 : kBarFull, kOrange, kYellow);
     if (life > kBarWell) bar(x, y, life - kBarWell, kDarkRed, kRed);
-    if (r->hp > 42) bar(x, y, kPixelsPerHp * r->hp - kBarWell, kTeal, kGreen);
+    if (r->hp > state::kFullLife) bar(x, y, kPixelsPerHp * r->hp - kBarWell, kTeal, kGreen);
 }
 
 void lifebar::fields(rt::Fields& f)
@@ -145,7 +144,7 @@ void notice::on_draw()
     if (vis != 1) return;
     const auto& m = mc();
     const std::string& text = jump_side(*this) ? m.scont_jump_tutorial : m.scont_fire_tutorial;
-    const bool desktop = m.settings_platform == 1;
+    const bool desktop = m.desktop();
     const double tx = desktop ? kHintDesktopX : place_x, ty = desktop ? kHintDesktopY : place_y;
     rt::TextStyle s;
     s.font = rt::assets().font_id(art::fonts::kHeading);
@@ -189,15 +188,15 @@ void register_hud(rt::World& w)
 {
     static const ControlSide jump{true}, fire{false};
     auto side = [](const ControlSide& s) { return std::shared_ptr<const void>(&s, [](const void*) {}); };
-    w.add<bar_block>({.name = "bar_block", .depth = kHudDepth + 1});
-    w.add<lifebar>({.name = "lifebar", .depth = kHudDepth});
-    w.add<mon_count>({.name = "mon_count", .image = "mon_ani2", .depth = kHudDepth});
-    w.add_data<notice>({.name = "jump_notice", .depth = kHudDepth}, side(jump));
-    w.add_data<notice>({.name = "fire_notice", .depth = kHudDepth}, side(fire));
-    w.add_data<touch_icon>({.name = "show_jump_button", .image = "show_jump_button", .depth = kHudDepth},
-                           side(jump));
-    w.add_data<touch_icon>({.name = "show_shoot_button", .image = "show_shoot_button", .depth = kHudDepth},
-                           side(fire));
+    w.add<bar_block>({.name = "bar_block", .depth = state::depth::kHud + 1});
+    w.add<lifebar>({.name = "lifebar", .depth = state::depth::kHud});
+    w.add<mon_count>({.name = "mon_count", .image = "mon_ani2", .depth = state::depth::kHud});
+    w.add_data<notice>({.name = "jump_notice", .depth = state::depth::kHud}, side(jump));
+    w.add_data<notice>({.name = "fire_notice", .depth = state::depth::kHud}, side(fire));
+    w.add_data<touch_icon>(
+        {.name = "show_jump_button", .image = "show_jump_button", .depth = state::depth::kHud}, side(jump));
+    w.add_data<touch_icon>(
+        {.name = "show_shoot_button", .image = "show_shoot_button", .depth = state::depth::kHud}, side(fire));
     if (rt::Room* run = w.room("the_game")) {
         run->place("bar_block", kBarBlockX, kBarBlockY);
         run->place("lifebar", kBarX, kBarY);

@@ -24,8 +24,6 @@ const ControlSources kJumpSources{.key = rt::Key::space,
                                   .mirrored_x = 384,
                                   .icon = "show_jump_button"};
 
-enum Leg { kBoost = 1, kDrift = 2, kJet = 3, kFloat = 4 };
-
 giga* robot()
 {
     return rt::world().first<giga>();
@@ -48,18 +46,18 @@ void jump_button::press()
 {
     giga* r = robot();
     if (!r) return;
-    const int leg = mc().equip_leg;
+    const Leg leg = mc().leg();
     // The double jump is tested first, so one press never both jumps and boosts.
-    if (leg == kBoost && r->djump == 1) {
+    if (leg == Leg::boost && r->djump == Jump::first_used) {
         r->vspeed = kBoostSpeed;
-        r->djump = 2;
+        r->djump = Jump::spent;
         rt::audio().play("j_boost_sound");
         spawn("j_boost_effect", r->x, r->y);
         spawn("boost_effect", r->x, r->y);
     }
-    if (leg != kJet && r->djump == 0 && rt::eq(r->vspeed, 0)) {
+    if (leg != Leg::jet && r->djump == Jump::ready && rt::eq(r->vspeed, 0)) {
         r->vspeed = kJumpSpeed;
-        r->djump = 1;
+        r->djump = Jump::first_used;
     }
 }
 
@@ -74,9 +72,9 @@ void jump_button::hold()
         lfoat_length = kFloatBudget;
         return;
     }
-    const int leg = m.equip_leg;
+    const Leg leg = m.leg();
 
-    if (leg == kDrift) {
+    if (leg == Leg::drift) {
         if (rt::gt(r->vspeed, kDriftFall)) r->vspeed = kDriftFall;
         if (rt::gt(r->vspeed, 0)) {
             if (!any_of("f_drift_effect")) spawn("f_drift_effect", r->x, r->y);
@@ -85,10 +83,10 @@ void jump_button::hold()
     }
 
     jet_length = kJetBudget;
-    if (leg == kJet) {
-        if (r->djump == 0 && rt::eq(r->vspeed, 0)) {
+    if (leg == Leg::jet) {
+        if (r->djump == Jump::ready && rt::eq(r->vspeed, 0)) {
             r->vspeed = kJetTakeOff;
-            r->djump = 1;
+            r->djump = Jump::first_used;
         }
         if (rt::gt(r->vspeed, kJetTopSpeed) && rt::lt(m.float_time, jet_length)) {
             r->vspeed -= kJetThrust;
@@ -96,18 +94,18 @@ void jump_button::hold()
             spawn("jet_effect", r->x + 8, r->y + 47);
         }
         if (!any_of("f_drift_effect")) spawn("f_drift_effect", r->x, r->y);
-        if (rt::ge(m.float_time, jet_length)) r->djump = 2;
+        if (rt::ge(m.float_time, jet_length)) r->djump = Jump::spent;
     }
 
     lfoat_length = kFloatBudget;
-    if (leg == kFloat) {
+    if (leg == Leg::float_) {
         if (rt::gt(r->vspeed, 0) && rt::lt(m.float_time, lfoat_length)) {
             r->vspeed = kFloatKick;
             m.float_time += 1;
         }
         if (rt::eq(r->vspeed, 0) && !any_of("f_drift_effect")) spawn("f_drift_effect", r->x, r->y);
-        if (r->djump == 1) spawn("float_effect", r->x, r->y);
-        if (rt::ge(m.float_time, lfoat_length)) r->djump = 2;
+        if (r->djump == Jump::first_used) spawn("float_effect", r->x, r->y);
+        if (rt::ge(m.float_time, lfoat_length)) r->djump = Jump::spent;
     }
 }
 

@@ -9,7 +9,6 @@
 namespace player {
 
 namespace {
-constexpr double kRobotDepth = -10; // in front of the terrain and its contents, behind the shots
 
 // Shape-only images: what the robot and the controls collide with, whatever is drawn.
 void add_shape(rt::Assets& a, const char* name, int w, int h, rt::MaskRect box)
@@ -38,15 +37,15 @@ void register_kinds(rt::World& w)
     w.add<shots_parent>({.name = "shots_parent"});
     w.add<object66>({.name = "object66", .image = "giga_stand", .mask = kRobotMask});
     // Only the level pieces are ground to land on; the free tests count every solid.
-    w.add<giga>({.name = "giga", .image = "giga_stand", .mask = kRobotMask, .depth = kRobotDepth})
+    w.add<giga>({.name = "giga", .image = "giga_stand", .mask = kRobotMask, .depth = state::depth::kRobot})
         .collides<lvl_parent>(&giga::on_land);
-    w.add<tera>({.name = "tera", .image = "tera_stand", .depth = kRobotDepth});
-    w.add<peta>({.name = "peta", .image = "peta_stand", .depth = kRobotDepth});
-    w.add<zetta>({.name = "zetta", .image = "zetta_stand", .depth = kRobotDepth});
-    w.add<deca>({.name = "deca", .image = "deca_stand", .depth = kRobotDepth});
-    w.add<myria>({.name = "myria", .image = "myria_stand", .depth = kRobotDepth});
-    w.add<exa>({.name = "exa", .image = "exa_stand", .depth = kRobotDepth});
-    w.add<yatto>({.name = "yatto", .image = "yatto_stand", .depth = kRobotDepth});
+    w.add<tera>({.name = "tera", .image = "tera_stand", .depth = state::depth::kRobot});
+    w.add<peta>({.name = "peta", .image = "peta_stand", .depth = state::depth::kRobot});
+    w.add<zetta>({.name = "zetta", .image = "zetta_stand", .depth = state::depth::kRobot});
+    w.add<deca>({.name = "deca", .image = "deca_stand", .depth = state::depth::kRobot});
+    w.add<myria>({.name = "myria", .image = "myria_stand", .depth = state::depth::kRobot});
+    w.add<exa>({.name = "exa", .image = "exa_stand", .depth = state::depth::kRobot});
+    w.add<yatto>({.name = "yatto", .image = "yatto_stand", .depth = state::depth::kRobot});
     register_hud(w);
     register_effects(w);
 }

@@ -10,7 +10,11 @@
 
 namespace player {
 using run::lvl_parent;
-}
+using state::Body;
+using state::Jump;
+using state::Leg;
+using state::Robot;
+} // namespace player
 
 namespace player {
 

@@ -11,8 +11,8 @@
 namespace player {
 
 namespace {
-constexpr double kFullHp = 42;
-constexpr double kBatteryHp = 84; // B.BATTERY lets pickups fill the robot to twice its life
+constexpr double kFullHp = state::kFullLife;
+constexpr double kBatteryHp = 2 * kFullHp; // B.BATTERY lets pickups fill the robot to twice its life
 constexpr double kRegenPerFrame = 0.02;
 constexpr double kBatteryDecay = 0.01;
 constexpr double kPlace = 152;    // the robot walks forward while x is at or left of this
@@ -20,9 +20,6 @@ constexpr int kPushBackSteps = 4; // faster than the 3-pixel scroll, so a wall n
 constexpr int kSnapMax = 15;
 constexpr int kAnimCycle = 20;
 constexpr rt::Color kSpentGrey = rt::rgb(192, 192, 192);
-
-enum Body { kShield = 1, kBattery = 2, kRegen = 3, kBolster = 4 };
-enum Leg { kBoost = 1, kDrift = 2, kJet = 3, kFloat = 4 };
 } // namespace
 
 RobotLook RobotLook::of(const std::string& k)
@@ -47,7 +44,7 @@ void giga::start_robot()
 {
     hp = kFullHp;
     hurt = 0;
-    djump = 0;
+    djump = Jump::ready;
     air = 0;
     run = 1;
     ani = 0;
@@ -72,10 +69,10 @@ void giga::on_create()
 void giga::on_begin_step()
 {
     const auto& m = mc();
-    if (m.equip_body == kRegen && rt::gt(hp, 0)) hp += kRegenPerFrame;
+    if (m.body() == Body::regen && rt::gt(hp, 0)) hp += kRegenPerFrame;
     // The tolerance keeps the decay from 84 stopping at 42 rather than one step under it.
-    if (m.equip_body == kBattery && rt::gt(hp, kFullHp)) hp -= kBatteryDecay;
-    if (m.jump == 1 && djump == 0 && !ground_below()) djump = 1;
+    if (m.body() == Body::battery && rt::gt(hp, kFullHp)) hp -= kBatteryDecay;
+    if (m.jump == 1 && djump == Jump::ready && !ground_below()) djump = Jump::first_used;
 }
 
 // ---------------------------------------------------------------- frame
@@ -147,11 +144,11 @@ void giga::on_land(lvl_parent&)
             move_contact_solid(270, kSnapMax);
             m.float_time = 0;
         }
-    if (m.equip_leg == kJet && !free_at(x, y - 3)) move_contact_solid(90, kSnapMax);
+    if (m.leg() == Leg::jet && !free_at(x, y - 3)) move_contact_solid(90, kSnapMax);
     blend = rt::kWhite;
     alpha = 1;
     vspeed = 0;
-    djump = 0;
+    djump = Jump::ready;
     if (air == 1) {
         rt::audio().play("land_sound");
         air = 0;
@@ -172,22 +169,22 @@ void giga::on_end_step()
 {
     auto& m = mc();
     // A robot made invisible (taken by the teleporter, or after the final win) stays unseen.
-    if (djump == 2 && alpha > 0) {
+    if (djump == Jump::spent && alpha > 0) {
         blend = kSpentGrey;
         alpha = 1;
     }
-    const double cap = m.equip_body == kBattery ? kBatteryHp : kFullHp;
+    const double cap = m.body() == Body::battery ? kBatteryHp : kFullHp;
     if (hp > cap) hp = cap;
 
     if (x <= kPlace && !wall_ahead() && ground_below()) x += 1;
     for (int i = 0; i < kPushBackSteps; ++i)
         if (wall_ahead()) x -= 1;
-    if (djump == 0 && !ground_below()) djump = 1;
+    if (djump == Jump::ready && !ground_below()) djump = Jump::first_used;
 
-    if (m.equip_leg == kJet && meeting<lvl_parent>(x, y - 8)) {
+    if (m.leg() == Leg::jet && meeting<lvl_parent>(x, y - 8)) {
         if (auto* button = rt::world().first<jump_button>()) {
             m.float_time = static_cast<int>(button->jet_length);
-            djump = 2;
+            djump = Jump::spent;
         }
     }
     y = rt::round_whole(y);
@@ -232,11 +229,11 @@ void object66::on_create()
     ani = 0;
     shoot = 0;
     shoot_ani = 1;
-    hp = 42;
+    hp = kFullHp;
     hurt = 0;
     run = 1;
     air = 0;
-    djump = 0;
+    djump = Jump::ready;
     fallspeed = 8;
     burn = 0;
     hspeed = vspeed = 0;

@@ -18,9 +18,9 @@ struct RobotLook {
 
 // The state every robot-shaped kind carries (the robots and the stand-in `object66`).
 struct RobotState {
-    double hp = 42;
+    double hp = state::kFullLife;
     int hurt = 0;
-    int djump = 0; // 0 ground jump ready, 1 first jump used, 2 every jump spent
+    Jump djump = Jump::ready;
     int air = 0;
     int run = 1;
     int ani = 0;
@@ -143,7 +143,7 @@ struct object66 : rt::Object<object66, rt::Instance>, RobotState {
     int burn = 0;
 
     void on_create() override;
-    void on_step() override { hp = 42; }
+    void on_step() override { hp = state::kFullLife; }
     void fields(rt::Fields& f) override;
 };
 

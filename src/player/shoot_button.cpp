@@ -15,11 +15,9 @@ const ControlSources kFireSources{.key = rt::Key::enter,
                                   .icon = "show_shoot_button"};
 constexpr int kBlastCap = 3, kBeamCap = 5;
 
-enum Robot { kGiga = 1, kTera, kPeta, kZetta, kDeca, kKilo, kExa, kYotta };
-
-int robot_number()
+Robot robot_number()
 {
-    return mc().player;
+    return mc().robot();
 }
 int weapon()
 {
@@ -54,7 +52,7 @@ void shoot_button::hold()
 {
     light_icon();
     giga* r = as<giga>();
-    if (r && robot_number() == kGiga && weapon() == 1) r->charge += 1;
+    if (r && robot_number() == Robot::giga && weapon() == 1) r->charge += 1;
     if (auto* t = as<tera>(); t && weapon() == 0 && live("t_shot") < kBeamCap) {
         t->shoot = 1;
         t->terashot = 15;
@@ -68,15 +66,16 @@ void shoot_button::hold()
 
 void shoot_button::press()
 {
-    const int n = robot_number(), arm_no = weapon();
+    const Robot n = robot_number();
+    const int arm_no = weapon();
     giga* r = as<giga>();
-    if (r && n == kGiga && live("g_shot") < kBlastCap) arm(*r, 15);
+    if (r && n == Robot::giga && live("g_shot") < kBlastCap) arm(*r, 15);
     if (auto* t = as<tera>(); t && t->shot_count == 6 && arm_no == 1) {
         t->shoot = 1;
         t->terashot = 15;
         t->shot_count = 0;
     }
-    if (auto* p = as<peta>(); p && n == kPeta && arm_no == 1) {
+    if (auto* p = as<peta>(); p && n == Robot::peta && arm_no == 1) {
         // A press makes the ring, or lets the one there go.
         if (live("p_shot_2a") == 0) {
             p->shoot = 1;
@@ -94,11 +93,11 @@ void shoot_button::press()
             z->shoot_count = 30;
         }
     }
-    if (r && (n == kDeca || n == kKilo)) arm(*r, 15);
+    if (r && (n == Robot::deca || n == Robot::kilo)) arm(*r, 15);
     set_on_every("e_shot_2", "flag", 1); // a press while a mine lies detonates it
-    if (r && n == kExa) arm(*r, 15);
+    if (r && n == Robot::exa) arm(*r, 15);
     if (auto* k = as<myria>(); k && live("m_shot") == 0) arm(*k, 5);
-    if (auto* y = as<yatto>(); y && n == kYotta) {
+    if (auto* y = as<yatto>(); y && n == Robot::yotta) {
         if (arm_no == 0 && y->shoot_count <= 0) {
             arm(*y, 15);
             y->shoot_count = 15;
@@ -109,14 +108,15 @@ void shoot_button::press()
 
 void shoot_button::release()
 {
-    const int n = robot_number(), arm_no = weapon();
+    const Robot n = robot_number();
+    const int arm_no = weapon();
     giga* r = as<giga>();
-    if (r && n == kGiga && arm_no == 1) {
+    if (r && n == Robot::giga && arm_no == 1) {
         if (live("g_shot_2a") < kBlastCap && r->charge >= 30) arm(*r, 15);
         // A release that fires nothing loses the charge.
         if (r->shoot_ani != 15) r->charge = 0;
     }
-    if (n == kYotta && arm_no == 0) set_on_every("y_shot_a", "flag", 1);
+    if (n == Robot::yotta && arm_no == 0) set_on_every("y_shot_a", "flag", 1);
 }
 
 } // namespace player

@@ -8,18 +8,14 @@
 #include "run/slots.hpp"
 #include "runtime/engine.hpp"
 
+#include "state/codes.hpp"
 #include <memory>
 
 namespace run {
 
 namespace {
 
-// Depths, back to front: lift backgrounds, the level end, panels, pieces, the teleporter.
-constexpr double kDepthLiftBg = 60;
-constexpr double kDepthEndBg = 50;
-constexpr double kDepthPanel = 40;
-constexpr double kDepthPiece = 30;
-constexpr double kDepthTeleporter = 25;
+namespace depth = state::depth;
 
 // The run room's zones (room data). keep_zone reaches left only to -64, so a piece has left it by
 // the time the piece after it halts at -256, and right past the creation point 525; both
@@ -52,7 +48,7 @@ void register_kinds(rt::World& w)
     for (const ZoneData& z : kZones) art::add_shape_mask(assets, z.mask, z.w, z.h);
     art::add_shape_mask(assets, art::kDirectorSpotMask, kSpotW, kSpotH);
 
-    w.add<lvl_parent>({.name = "lvl_parent", .depth = kDepthPiece, .solid = true});
+    w.add<lvl_parent>({.name = "lvl_parent", .depth = depth::kPiece, .solid = true});
     for (const ZoneData& z : kZones)
         w.add_data<zone>({.name = z.kind, .mask = z.mask, .visible = false}, nullptr);
 
@@ -68,16 +64,16 @@ void register_kinds(rt::World& w)
     for (const SlotTable& t : slot_tables())
         w.add_data<slot_spawner>({.name = t.kind, .visible = false}, table_ptr(t.pool));
 
-    w.add<pannel>({.name = "pannel", .image = "pannel", .depth = kDepthPanel})
+    w.add<pannel>({.name = "pannel", .image = "pannel", .depth = depth::kPanel})
         .collides("activate_zone", &pannel::on_activate_zone);
-    w.add<pannel2>({.name = "pannel2", .image = "pannel2", .depth = kDepthPanel});
-    w.add<elev>({.name = "elev", .image = "elev_ani", .depth = kDepthPiece})
+    w.add<pannel2>({.name = "pannel2", .image = "pannel2", .depth = depth::kPanel});
+    w.add<elev>({.name = "elev", .image = "elev_ani", .depth = depth::kPiece})
         .collides("activate_zone", &elev::on_activate_zone);
-    w.add_data<lift_bg>({.name = "lvl_y01_bg", .image = "lvl_y01_bg", .depth = kDepthLiftBg}, nullptr);
-    w.add_data<lift_bg>({.name = "lvl_y02_bg", .image = "lvl_y02_bg", .depth = kDepthLiftBg}, nullptr);
-    w.add<lvl_x01_bg>({.name = "lvl_x01_bg", .image = "lvl_x01_bg", .depth = kDepthEndBg})
+    w.add_data<lift_bg>({.name = "lvl_y01_bg", .image = "lvl_y01_bg", .depth = depth::kLiftShaft}, nullptr);
+    w.add_data<lift_bg>({.name = "lvl_y02_bg", .image = "lvl_y02_bg", .depth = depth::kLiftShaft}, nullptr);
+    w.add<lvl_x01_bg>({.name = "lvl_x01_bg", .image = "lvl_x01_bg", .depth = depth::kLevelEndBack})
         .collides("activate_zone", &lvl_x01_bg::on_activate_zone);
-    w.add<teleporter>({.name = "teleporter", .image = "teleporter", .depth = kDepthTeleporter});
+    w.add<teleporter>({.name = "teleporter", .image = "teleporter", .depth = depth::kTeleporter});
 
     if (rt::Room* room = w.room("the_game")) {
         for (const ZoneData& z : kZones) room->place(z.kind, z.x, z.y);

@@ -3,16 +3,14 @@
 #include "art/names.hpp"
 #include "runtime/engine.hpp"
 
+#include "state/codes.hpp"
 #include <cmath>
 
 namespace run {
 
 namespace {
 
-// Depths, back to front: the sky, the far town, the clouds, then the layers d (farthest) to a.
-constexpr double kDepthSky = 1000;
-constexpr double kDepthFarTown = 140;
-constexpr double kDepthLayerD = 120, kDepthLayerC = 110, kDepthLayerB = 100, kDepthLayerA = 90;
+namespace depth = state::depth;
 
 constexpr double kFarTownSpeed = 0.25;
 constexpr double kFarTownX = 0, kFarTownY = 60;
@@ -167,7 +165,7 @@ void cloud_emmiter::on_create()
 {
     ani = 0;
     rt::Particles& p = rt::particles();
-    clouds = p.create_system(kCloudDepth);
+    clouds = p.create_system(depth::kClouds);
     for (const char* image : {art::names::kCloud0, art::names::kCloud1}) {
         rt::ParticleType t;
         t.image = rt::assets().image_id(image);
@@ -204,7 +202,7 @@ void cloud_emmiter::fields(rt::Fields& f)
 void register_scenery(rt::World& w)
 {
     add_emitter_mask(w.engine().assets);
-    const double layer_depth[] = {kDepthLayerA, kDepthLayerB, kDepthLayerC, kDepthLayerD};
+    const double layer_depth[] = {depth::kTownA, depth::kTownB, depth::kTownC, depth::kTownD};
     size_t n = 0;
     for (const CityLayerDef& d : city_layers())
         w.add_data<city_layer>({.name = d.kind, .image = d.images.front(), .depth = layer_depth[n++]},
@@ -212,9 +210,9 @@ void register_scenery(rt::World& w)
     for (const LayerEmitterDef& d : layer_emitters())
         w.add_data<lvl_bg>({.name = d.kind, .mask = kEmitterMask, .visible = false},
                            std::shared_ptr<const void>(&d, [](const void*) {}));
-    w.add<city_e>({.name = "city_e", .image = "city_e", .depth = kDepthFarTown});
+    w.add<city_e>({.name = "city_e", .image = "city_e", .depth = depth::kFarTown});
     w.add<cloud_emmiter>({.name = "cloud_emmiter", .visible = false});
-    w.add<run_sky>({.name = "run_sky", .image = art::names::kRunSky, .depth = kDepthSky});
+    w.add<run_sky>({.name = "run_sky", .image = art::names::kRunSky, .depth = depth::kSky});
 
     if (rt::Room* room = w.room("the_game")) {
         room->place("run_sky", 0, 0);

@@ -63,7 +63,6 @@ const std::vector<LayerEmitterDef>& layer_emitters();
 
 // The emitters' spots lie on the room's bottom row, so the town stands on the bottom of the view.
 inline constexpr double kEmitterY = 296;
-inline constexpr double kCloudDepth = 130;
 inline constexpr int kCloudEvery = 150; // frames between clouds; the types alternate
 inline constexpr double kCloudX = -150, kCloudY0 = 0, kCloudY1 = 100;
 

@@ -11,7 +11,6 @@ constexpr int kSaveFrame = 20;   // writes the account and saves the run
 constexpr int kCheckFrame = 21;  // reads the account back and ends
 constexpr double kFallenY = 232; // below this line the robot is being lost: no checkpoint
 constexpr double kRiseX = 152, kRiseY = 168;
-constexpr double kRiseHp = 42; // a full life without B.BATTERY
 constexpr double kFullTrail = 335;
 const rt::Color kShadow = rt::rgb(128, 128, 128);
 } // namespace
@@ -75,10 +74,10 @@ void autosave::on_step()
         robot->x = kRiseX;
         robot->y = kRiseY;
         double hp = 0;
-        if (read_number(*robot, "hp", hp) && hp < kRiseHp) {
+        if (read_number(*robot, "hp", hp) && hp < kFullLife) {
             if (const rt::Kind* bar = kind_named("lifebar"))
                 rt::world().each(*bar, [](rt::Instance& b) { write_number(b, "life", kFullTrail); });
-            write_number(*robot, "hp", kRiseHp);
+            write_number(*robot, "hp", kFullLife);
         }
     }
     destroy();
@@ -109,15 +108,14 @@ void pause_object::on_step()
 
 void pause_object::on_key_pressed()
 {
-    const int platform = mc().settings_platform;
-    if (platform == 1 && rt::input().pressed(rt::Key::escape)) pause();
-    if (platform == 2 && rt::input().pressed(rt::Key::backspace)) pause();
+    if (mc().desktop() && rt::input().pressed(rt::Key::escape)) pause();
+    if (mc().mobile() && rt::input().pressed(rt::Key::backspace)) pause();
 }
 
 void pause_object::pause()
 {
     rt::audio().play("pause_sound");
-    rt::audio().set_group_gain(kRunMusicGroup, volume_gain(mc().options_music) / 3);
+    rt::audio().set_group_gain(audio_group::kRunMusic, volume_gain(mc().options_music) / 3);
     rt::world().save_snapshot(kPauseSnapshot);
     rt::world().goto_room("pause_room");
 }

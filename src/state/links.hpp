@@ -42,6 +42,5 @@ bool write_number(rt::Instance& i, std::string_view name, double value);
 
 // Covers the screen in one colour at alpha ani / 100 (nothing at 0 or below).
 void draw_cover(rt::Color color, double ani);
-inline constexpr double kCoverDepth = -1000000; // above everything the rooms draw
 
 } // namespace state

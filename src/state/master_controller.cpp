@@ -131,7 +131,8 @@ void master_controller::on_create()
     version = "1.0.5";
     if (rt::sys().time_seed != 0) rt::rng().seed_with(rt::sys().time_seed);
 
-    settings_platform = rt::sys().platform == rt::Platform::mobile ? 2 : 1;
+    settings_platform =
+        static_cast<int>(rt::sys().platform == rt::Platform::mobile ? Platform::mobile : Platform::desktop);
 
     cost_unlockcharacter = 2500;
     cost_unlockequipbody1 = 500;
@@ -143,13 +144,13 @@ void master_controller::on_create()
 
     read_save_file(*this);
 
-    texts::write(*this, texts::startup_english(), settings_platform == 1);
+    texts::write(*this, texts::startup_english(), desktop());
 
     rt::Audio& audio = rt::audio();
-    audio.load_group(1);
-    audio.set_group_gain(0, volume_gain(options_music));
-    audio.set_group_gain(2, volume_gain(options_music), kMusicRampMs);
-    audio.set_group_gain(1, volume_gain(options_sound));
+    audio.load_group(audio_group::kEffects);
+    audio.set_group_gain(audio_group::kMenuMusic, volume_gain(options_music));
+    audio.set_group_gain(audio_group::kRunMusic, volume_gain(options_music), kMusicRampMs);
+    audio.set_group_gain(audio_group::kEffects, volume_gain(options_sound));
     set_volume_step(kVolumeSteps);
 
     player = runner_lvl = runner_difficulty = dev = jump = float_time = 0;

@@ -4,6 +4,7 @@
 
 #include "runtime/ini.hpp"
 #include "runtime/world.hpp"
+#include "state/codes.hpp"
 
 #include <cstdint>
 #include <initializer_list>
@@ -18,13 +19,13 @@ inline constexpr std::string_view kPromoPasscode = "2122110221121202211221122012
 inline constexpr const char* kSaveFile = "all_the_saves.ini";
 // Robots 1 to 8 carry these letters in equipment names: g t p z d k e y.
 inline constexpr std::string_view kRobotLetters = "gtpzdkey";
-inline constexpr int kRobots = 8;
+inline constexpr int kRobots = kRobotCount;
 inline constexpr int kVolumeSteps = 5; // the master volume moves in fifths
 
 struct master_controller : rt::Object<master_controller, rt::Instance> {
     // ---- settings and options (the options_* are saved)
-    int settings_platform = 1; // 1 desktop, 2 mobile
-    double vol = 1;            // master volume; always vol_step / kVolumeSteps
+    int settings_platform = static_cast<int>(Platform::desktop);
+    double vol = 1; // master volume; always vol_step / kVolumeSteps
     int vol_step = kVolumeSteps;
     double options_music = 1, options_sound = 1;
     int options_language = 0; // 0 not chosen, 1 English, 2 Portuguese
@@ -102,6 +103,13 @@ struct master_controller : rt::Object<master_controller, rt::Instance> {
     void on_key_pressed() override;
     void on_key_held() override;
     void fields(rt::Fields& f) override;
+
+    // The stored codes, typed where they are read.
+    bool desktop() const { return settings_platform == static_cast<int>(Platform::desktop); }
+    bool mobile() const { return settings_platform == static_cast<int>(Platform::mobile); }
+    Robot robot() const { return static_cast<Robot>(player); }
+    Body body() const { return static_cast<Body>(equip_body); }
+    Leg leg() const { return static_cast<Leg>(equip_leg); }
 
     // Sets vol and the master gain from a step 0..kVolumeSteps (clamped).
     void set_volume_step(int step);

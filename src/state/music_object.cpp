@@ -9,8 +9,8 @@ namespace state {
 void music_object::on_create()
 {
     // Also undoes the pause's lowered run music after a run ended from the pause screen.
-    rt::audio().set_group_gain(0, volume_gain(mc().options_music));
-    rt::audio().set_group_gain(kRunMusicGroup, volume_gain(mc().options_music));
+    rt::audio().set_group_gain(audio_group::kMenuMusic, volume_gain(mc().options_music));
+    rt::audio().set_group_gain(audio_group::kRunMusic, volume_gain(mc().options_music));
 }
 
 void music_object::on_end_step()
@@ -76,11 +76,11 @@ void music_object::fields(rt::Fields& f)
 
 void register_run_flow(rt::World& w)
 {
-    w.add<autosave>({.name = "autosave", .depth = -1000});
+    w.add<autosave>({.name = "autosave", .depth = depth::kCheckpoint});
     w.add<pause_object>({.name = "pause_object", .visible = false});
-    w.add<death>({.name = "death", .depth = kCoverDepth});
-    w.add<game_over>({.name = "game_over", .depth = kCoverDepth});
-    w.add<game_clear>({.name = "game_clear", .depth = kCoverDepth});
+    w.add<death>({.name = "death", .depth = depth::kCover});
+    w.add<game_over>({.name = "game_over", .depth = depth::kCover});
+    w.add<game_clear>({.name = "game_clear", .depth = depth::kCover});
     w.add<music_object>({.name = "music_object", .visible = false});
     // One in the run room from its start: nothing else creates it.
     if (rt::Room* run = w.room("the_game")) run->place("music_object", 0, 0);

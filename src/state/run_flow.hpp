@@ -2,13 +2,13 @@
 #pragma once
 
 #include "runtime/world.hpp"
+#include "state/codes.hpp"
 #include "state/master_controller.hpp"
 
 namespace state {
 
 inline constexpr const char* kCheckpointSnapshot = "autosave1";
 inline constexpr const char* kPauseSnapshot = "pause";
-inline constexpr int kRunMusicGroup = 2;
 inline constexpr int kContinuePrice = 15; // coins per continue already bought in this run
 
 // The four tunes of the run.

@@ -13,7 +13,7 @@ void set_language::on_create()
     if (m.options_language == kLanguageUnset)
         m.options_language = rt::sys().language == "pt" ? kPortuguese : kEnglish;
 
-    const bool desktop = m.settings_platform == 1;
+    const bool desktop = m.desktop();
     switch (m.options_language) {
     case kEnglish:
         texts::write(m, texts::english(), desktop);

@@ -103,7 +103,7 @@ void transition::on_step()
         w.restore_snapshot(kCheckpointSnapshot);
         break;
     case Then::unpause:
-        rt::audio().set_group_gain(kRunMusicGroup, volume_gain(mc().options_music));
+        rt::audio().set_group_gain(audio_group::kRunMusic, volume_gain(mc().options_music));
         w.restore_snapshot(kPauseSnapshot);
         break;
     case Then::vanish:
@@ -126,7 +126,7 @@ void transition::fields(rt::Fields& f)
 void register_transitions(rt::World& w)
 {
     for (const Row& r : kTransitions)
-        w.add_data<transition>({.name = r.name, .depth = kCoverDepth},
+        w.add_data<transition>({.name = r.name, .depth = depth::kCover},
                                std::make_shared<TransitionDef>(r.def));
 }
 

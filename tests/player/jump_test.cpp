@@ -29,7 +29,7 @@ Flight fly(Rig& r, const std::function<void(int)>& input, int max_frames = 400)
         input(k);
         r.g().run(1);
         f.rise = std::max(f.rise, kStandY - robot->y);
-        if (k > 0 && robot->djump == 0 && robot->y == kStandY) {
+        if (k > 0 && robot->djump == state::Jump::ready && robot->y == kStandY) {
             f.airtime = k;
             return f;
         }
@@ -68,7 +68,7 @@ TEST(PlayerJump, TheRiseOfEachFrameFollowsGravityBeforeTheMove)
     r.g().run(1);
     EXPECT_EQ(robot->vspeed, -10.5);
     EXPECT_EQ(robot->y, 166) << "176 - 10.5, the tie rounded to even";
-    EXPECT_EQ(robot->djump, 1);
+    EXPECT_EQ(robot->djump, state::Jump::first_used);
     r.g().run(1);
     EXPECT_EQ(robot->y, 156);
 }
@@ -98,7 +98,7 @@ TEST(PlayerJump, TwoPressSourcesInOneFrameJumpAndBoostAtOnce)
     r.g().press(rt::PadButton::face1);
     r.g().run(1);
     EXPECT_EQ(robot->vspeed, -9) << "-11.5, then -10, then gravity";
-    EXPECT_EQ(robot->djump, 2);
+    EXPECT_EQ(robot->djump, state::Jump::spent);
     EXPECT_EQ(r.sounds("j_boost_sound"), 1);
     EXPECT_EQ(r.g().count("j_boost_effect"), 1);
     EXPECT_EQ(r.g().count("boost_effect"), 1);
@@ -132,7 +132,7 @@ TEST(PlayerJump, DriftHeldWhileFallingSinksTwoPixelsAFrame)
     EXPECT_EQ(f.rise, 60);
     EXPECT_EQ(f.airtime, 42);
     EXPECT_GE(most_streaks, 2);
-    EXPECT_EQ(robot->djump, 0) << "the drift never spends the leg";
+    EXPECT_EQ(robot->djump, state::Jump::ready) << "the drift never spends the leg";
 }
 
 TEST(PlayerJump, FloatHoversForItsFifteenKicks)
@@ -148,7 +148,7 @@ TEST(PlayerJump, FloatHoversForItsFifteenKicks)
     EXPECT_EQ(float_effects_on_take_off, 0) << "the hold ran before the press: djump was still 0";
     EXPECT_EQ(f.rise, 61);
     EXPECT_EQ(f.airtime, 66);
-    EXPECT_EQ(robot->djump, 0);
+    EXPECT_EQ(robot->djump, state::Jump::ready);
     EXPECT_EQ(r.mc().float_time, 0) << "landing gives the kicks back";
 }
 
@@ -158,7 +158,7 @@ TEST(PlayerJump, FloatStopsKickingAndFadesAfterItsBudget)
     r.mc().equip_leg = 4;
     giga* robot = r.standing();
     space_on(r, true);
-    ASSERT_TRUE(r.g().run_until([&] { return robot->djump == 2; }, 200));
+    ASSERT_TRUE(r.g().run_until([&] { return robot->djump == state::Jump::spent; }, 200));
     EXPECT_EQ(r.mc().float_time, 15);
     r.g().run(12);
     EXPECT_EQ(r.g().count("float_effect"), 0) << "no new bubbles once spent";
@@ -202,9 +202,9 @@ TEST(PlayerJump, JetSpendsSixtyThrustFramesThenOnlyFalls)
     space_on(r, true);
     // No thrust while already rising at 6 or faster, so the budget lasts longer than 60 frames.
     ASSERT_TRUE(r.g().run_until([&] { return r.mc().float_time >= 59; }, 100));
-    EXPECT_EQ(robot->djump, 1);
+    EXPECT_EQ(robot->djump, state::Jump::first_used);
     ASSERT_TRUE(r.g().run_until([&] { return r.mc().float_time == 60; }, 3));
-    EXPECT_EQ(robot->djump, 2);
+    EXPECT_EQ(robot->djump, state::Jump::spent);
     double v = robot->vspeed;
     r.g().run(1);
     EXPECT_EQ(robot->vspeed, v + 1);
@@ -230,7 +230,7 @@ TEST(PlayerJump, JetMeetingACeilingEndsTheJet)
     giga* robot = r.standing();
     r.ground(0, 60, 400, 40); // ceiling bottom at 100
     space_on(r, true);
-    ASSERT_TRUE(r.g().run_until([&] { return robot->djump == 2; }, 60));
+    ASSERT_TRUE(r.g().run_until([&] { return robot->djump == state::Jump::spent; }, 60));
     EXPECT_EQ(r.mc().float_time, 60);
     EXPECT_LE(robot->y + 4 - 100, 8) << "up against the ceiling";
 }
@@ -298,10 +298,10 @@ TEST(PlayerJump, ASecondFingerHoldsAgainAndPressesOnce)
     giga* boost = b.standing();
     b.g().touch(0, true, 40, 250);
     b.g().run(3);
-    EXPECT_EQ(boost->djump, 1) << "a held finger presses only once";
+    EXPECT_EQ(boost->djump, state::Jump::first_used) << "a held finger presses only once";
     b.g().touch(1, true, 60, 200);
     b.g().run(1);
-    EXPECT_EQ(boost->djump, 2) << "the new finger's press boosts";
+    EXPECT_EQ(boost->djump, state::Jump::spent) << "the new finger's press boosts";
     (void)robot;
 }
 
@@ -357,7 +357,7 @@ TEST(PlayerJump, TheJetBudgetSpentInTheLastRunLastsUntilTheFirstLanding)
         v = robot->vspeed;
     }
     EXPECT_EQ(r.mc().float_time, 60);
-    EXPECT_EQ(robot->djump, 2);
+    EXPECT_EQ(robot->djump, state::Jump::spent);
     ASSERT_TRUE(r.g().run_until([&] { return robot->vspeed < 0; }, 30)) << "the landing gives it back";
     EXPECT_LT(r.mc().float_time, 60);
 }

@@ -50,7 +50,8 @@ bool crosses(Rig& r, const Trial& t, int delay)
         r.g().run(1);
         if (!r.robot() || robot->y + 48 > kGroundTop + 40) return false; // fell into the gap
         const double far_edge = r.w().members_copy(*r.w().kind("rig_block")).back()->x;
-        if (k > 0 && robot->djump == 0 && robot->x + 2 >= far_edge && robot->y + 48 == kGroundTop - t.step)
+        if (k > 0 && robot->djump == state::Jump::ready && robot->x + 2 >= far_edge &&
+            robot->y + 48 == kGroundTop - t.step)
             return true;
     }
     return false;

@@ -65,7 +65,7 @@ TEST(PlayerMotion, FallsLandsWithOneSoundAndWalksThirteenFramesToItsPlace)
     EXPECT_EQ(xs[landed_at], 141);
     EXPECT_EQ(xs[landed_at + 12], 153);
     EXPECT_EQ(xs.back(), 153);
-    EXPECT_EQ(robot->djump, 0);
+    EXPECT_EQ(robot->djump, state::Jump::ready);
     EXPECT_EQ(robot->air, 0);
 }
 
@@ -168,16 +168,16 @@ TEST(PlayerMotion, RunningOffAnEdgeUsesTheGroundJump)
         r.g().run(12);
         ASSERT_EQ(robot->y, kStandY);
         ASSERT_TRUE(r.g().run_until([&] { return !robot->ground_below(); }, 60));
-        EXPECT_EQ(robot->djump, 1);
+        EXPECT_EQ(robot->djump, state::Jump::first_used);
         r.g().press(rt::Key::space);
         r.g().run(1);
         if (leg == 1) {
             EXPECT_EQ(robot->vspeed, -9) << "L.BOOST still boosts (-10, then gravity)";
-            EXPECT_EQ(robot->djump, 2);
+            EXPECT_EQ(robot->djump, state::Jump::spent);
             EXPECT_EQ(r.sounds("j_boost_sound"), 1);
         } else {
             EXPECT_GT(robot->vspeed, 0) << "no ground jump in the air";
-            EXPECT_EQ(robot->djump, 1);
+            EXPECT_EQ(robot->djump, state::Jump::first_used);
         }
     }
 }
@@ -192,11 +192,11 @@ TEST(PlayerMotion, HittingACeilingEndsTheRiseAndLetsTheBoostRunAgain)
     ASSERT_TRUE(r.g().run_until([&] { return robot->vspeed >= 0; }, 20));
     EXPECT_LT(robot->y + 4 - 120, 12) << "stopped under the ceiling";
     EXPECT_GE(robot->y + 4, 120);
-    EXPECT_EQ(robot->djump, 1);
+    EXPECT_EQ(robot->djump, state::Jump::first_used);
     r.g().run(8); // well clear of the ceiling, else the boost meets it at once
     r.g().press(rt::Key::space);
     r.g().run(1);
-    EXPECT_EQ(robot->djump, 2);
+    EXPECT_EQ(robot->djump, state::Jump::spent);
 }
 
 TEST(PlayerParts, BatteryHoldsExtraLifeAndDrainsItBackToFull)
@@ -303,7 +303,7 @@ TEST(PlayerDeath, LeavingAtTheLeftOrBottomKillsButNotAtTheTop)
         Rig r;
         giga* robot = r.standing();
         robot->vspeed = -25;
-        robot->djump = 2;
+        robot->djump = state::Jump::spent;
         bool was_above = false;
         for (int f = 0; f < 120; ++f) {
             r.g().run(1);
@@ -369,7 +369,7 @@ TEST(PlayerImages, ASpentRobotIsGreyButOneMadeInvisibleStaysUnseen)
     r.g().run(3);
     r.g().press(rt::Key::space);
     r.g().run(1);
-    ASSERT_EQ(robot->djump, 2);
+    ASSERT_EQ(robot->djump, state::Jump::spent);
     EXPECT_EQ(robot->blend, rt::rgb(192, 192, 192));
     // The level's end takes the robot: undrawn, no gravity, no speed.
     robot->alpha = 0;
@@ -379,7 +379,7 @@ TEST(PlayerImages, ASpentRobotIsGreyButOneMadeInvisibleStaysUnseen)
     const double y = robot->y;
     r.g().run(5);
     ASSERT_NE(r.robot(), nullptr);
-    EXPECT_EQ(robot->djump, 2);
+    EXPECT_EQ(robot->djump, state::Jump::spent);
     EXPECT_EQ(robot->alpha, 0);
     EXPECT_EQ(robot->blend, rt::kWhite);
     EXPECT_EQ(robot->y, y) << "it stays where it is";
@@ -432,7 +432,7 @@ TEST(PlayerMotion, DeveloperJumpModeOneTakesTheGroundJumpAsSoonAsTheGroundGoes)
         r.g().press(rt::Key::space);
         r.g().run(1);
         EXPECT_EQ(robot->vspeed < 0, mode != 1) << "mode " << mode;
-        EXPECT_EQ(robot->djump, 1) << "mode " << mode;
+        EXPECT_EQ(robot->djump, state::Jump::first_used) << "mode " << mode;
     }
 }
 

@@ -59,7 +59,7 @@ TEST(PlayerInTheRun, TheOpeningStepPushesTheRobotBackUntilItJumpsOntoIt)
     }
     // Jumping from the step's face: up past it, onto its top, off its end and back to its place.
     r.g.press(rt::Key::space);
-    ASSERT_TRUE(r.g.run_until([&] { return g->djump == 0; }, 40));
+    ASSERT_TRUE(r.g.run_until([&] { return g->djump == state::Jump::ready; }, 40));
     EXPECT_EQ(g->y + 48, 224 - 32) << "on top of the 32-pixel step";
     r.g.run(60);
     EXPECT_EQ(g->y + 48, 224);
@@ -77,7 +77,7 @@ TEST(PlayerInTheRun, JumpingOnTheOpeningPieceComesBackDownToTheSameGround)
     r.g.press(rt::Key::space);
     r.g.run(1);
     EXPECT_LT(g->y, stand);
-    ASSERT_TRUE(r.g.run_until([&] { return g->djump == 0; }, 40));
+    ASSERT_TRUE(r.g.run_until([&] { return g->djump == state::Jump::ready; }, 40));
     EXPECT_EQ(g->y, stand);
     EXPECT_EQ(r.sounds("land_sound"), 2);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "state/codes.hpp"
 #include <algorithm>
 #include <map>
 #include <set>
@@ -198,7 +199,7 @@ TEST(RunScenery, CloudsComeEveryHundredAndFiftyFramesTakingTurns)
     RunWorld r(Options{});
     const rt::Particles::System* s = cloud_system(r);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->depth, run::kCloudDepth);
+    EXPECT_EQ(s->depth, state::depth::kClouds);
     ASSERT_EQ(s->types.size(), 2u);
     const rt::Assets& a = r.g().engine().assets;
     EXPECT_EQ(s->types[0].image, a.image_id(art::names::kCloud0));

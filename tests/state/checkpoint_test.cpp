@@ -209,13 +209,13 @@ TEST(Pause, PauseAndContinueRestoreTheRunExactly)
     r.g().run(1);
     EXPECT_EQ(r.g().room(), "pause_room");
     EXPECT_EQ(r.plays("pause_sound"), 1);
-    EXPECT_NEAR(r.audio().group_gain(state::kRunMusicGroup), 0.2, 1e-12); // at once
+    EXPECT_NEAR(r.audio().group_gain(state::audio_group::kRunMusic), 0.2, 1e-12); // at once
     r.g().run(30);
     EXPECT_TRUE(r.audio().playing(state::kLevelTheme)); // plays on, softly
 
     r.make("trans_unpause");
     EXPECT_EQ(r.frames_until_room("the_game", 10), 6);
-    EXPECT_NEAR(r.audio().group_gain(state::kRunMusicGroup), 0.6, 1e-12);
+    EXPECT_NEAR(r.audio().group_gain(state::audio_group::kRunMusic), 0.6, 1e-12);
     std::vector<rt::Instance*> after;
     for (rt::Instance* i : r.w().all())
         if (!i->persistent) after.push_back(i);

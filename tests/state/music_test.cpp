@@ -146,6 +146,6 @@ TEST(RunMusic, ARunEndedFromThePauseScreenLeavesNoRunMusicInTheMenus)
     // The next run's music object brings the run music back to full volume.
     r.w().goto_room("the_game");
     r.g().run(1);
-    EXPECT_EQ(r.audio().group_gain(state::kRunMusicGroup), r.mc().options_music); // at once
+    EXPECT_EQ(r.audio().group_gain(state::audio_group::kRunMusic), r.mc().options_music); // at once
     EXPECT_EQ(r.audio().group_gain(0), r.mc().options_music);
 }
