@@ -7,6 +7,7 @@
 #include "runtime/engine.hpp"
 #include "state/master_controller.hpp"
 
+#include "state/codes.hpp"
 #include <array>
 #include <memory>
 #include <string>
@@ -15,8 +16,7 @@ namespace run {
 
 namespace {
 
-constexpr double kFullLife = 42;       // the tester heals to exactly this, above a battery's rise too
-constexpr double kToolDepth = -100000; // over the run, under the screen covers
+constexpr double kFullLife = 42; // the tester heals to exactly this, above a battery's rise too
 constexpr rt::Color kLabelColor = rt::rgb(128, 0, 255);
 constexpr double kLabelDx = 16, kLabelDy = 48;
 constexpr rt::Color kReadoutShadow = rt::rgb(70, 112, 134);
@@ -220,13 +220,13 @@ void b_button_test::on_step()
 void register_dev_tools(rt::World& w)
 {
     static constexpr StepDef kPlus{1, rt::Key::page_up}, kMinus{-1, rt::Key::page_down};
-    w.add<heart>({.name = "heart", .image = "heart", .depth = kToolDepth});
-    w.add_data<step_button>({.name = "plus_button", .image = "plus_button", .depth = kToolDepth},
+    w.add<heart>({.name = "heart", .image = "heart", .depth = state::depth::kDevTools});
+    w.add_data<step_button>({.name = "plus_button", .image = "plus_button", .depth = state::depth::kDevTools},
                             keep(kPlus));
-    w.add_data<step_button>({.name = "minus_button", .image = "minus_button", .depth = kToolDepth},
-                            keep(kMinus));
-    w.add<draw_number>({.name = "draw_number", .depth = kToolDepth});
-    w.add<draw_lvl_number>({.name = "draw_lvl_number", .depth = kToolDepth});
+    w.add_data<step_button>(
+        {.name = "minus_button", .image = "minus_button", .depth = state::depth::kDevTools}, keep(kMinus));
+    w.add<draw_number>({.name = "draw_number", .depth = state::depth::kDevTools});
+    w.add<draw_lvl_number>({.name = "draw_lvl_number", .depth = state::depth::kDevTools});
     for (size_t i = 0; i < std::size(kSwitches); ++i)
         w.add_data<dev_switch>({.name = kSwitchKinds[i], .image = kSwitches[i].off}, keep(kSwitches[i]));
     w.add<a_button_test>({.name = "a_button_test", .image = art::names::kButtonTestReleased});

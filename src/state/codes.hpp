@@ -46,7 +46,8 @@ inline constexpr double kRobot = -10; // in front of the terrain and its content
 inline constexpr double kEffect = -20;
 inline constexpr double kHud = -500; // over the world, under the fades
 inline constexpr double kCheckpoint = -1000;
-inline constexpr double kCover = -1000000; // the fades and transitions: above everything the rooms draw
+inline constexpr double kDevTools = -100000; // the chunk tester's controls: over the run, under the covers
+inline constexpr double kCover = -1000000;   // the fades and transitions: above everything the rooms draw
 } // namespace depth
 
 } // namespace state
