@@ -13,11 +13,6 @@ namespace pieces {
 
 namespace {
 namespace depth = state::depth;
-
-std::shared_ptr<const void> data_of(const PieceFile& p)
-{
-    return std::shared_ptr<const void>(&p, [](const void*) {});
-}
 } // namespace
 
 void register_kinds(rt::World& w)
@@ -29,21 +24,18 @@ void register_kinds(rt::World& w)
     for (const PieceFile& p : all_pieces()) {
         if (p.name == "lvl_a01")
             w.add_data<lvl_a01>(
-                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = depth::kPiece},
-                data_of(p));
+                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = depth::kPiece}, p);
         else if (p.name == "lvl_x01")
             w.add<lvl_x01>({.name = p.name, .image = p.image, .depth = depth::kLevelEnd})
                 .collides("activate_zone", &lvl_x01::on_activate_zone);
         else if (p.name == "lvl_y01")
             w.add_data<lvl_y01>(
-                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = depth::kPiece},
-                data_of(p));
+                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = depth::kPiece}, p);
         else if (p.name == "lvl_y02")
             w.add_data<lvl_y02>(
-                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = depth::kPiece},
-                data_of(p));
+                {.name = p.name, .image = p.image, .parent = "lvl_parent", .depth = depth::kPiece}, p);
         else if (p.pool.size() == 2) // the regular pools 01..10
-            w.add_data<regular_piece>({.name = p.name, .image = p.image, .depth = depth::kPiece}, data_of(p));
+            w.add_data<regular_piece>({.name = p.name, .image = p.image, .depth = depth::kPiece}, p);
     }
     art::add_shape_mask(assets, kStopperMask, kStopperW, kStopperH);
     w.add<lvl_stopper>({.name = "lvl_stopper", .mask = kStopperMask, .visible = false});

@@ -7,6 +7,7 @@
 namespace pieces {
 
 struct regular_piece : rt::Object<regular_piece, run::lvl_parent> {
+    using kind_data = PieceFile;
     void on_create() override;
     void on_step() override;
     void on_end_step() override;

@@ -374,8 +374,7 @@ void register_effects(rt::World& w)
                                     {"explosion_mid", "explosion_sound", false, 1, 100, 15, 15},
                                     {"explosion_lrg", "boss_explosion_sound", false, 1, 300, 20, 10}};
     for (const Burst& b : bursts)
-        w.add_data<explosion>({.name = b.name, .image = b.name, .depth = state::depth::kEffect},
-                              std::shared_ptr<const void>(&b, [](const void*) {}));
+        w.add_data<explosion>({.name = b.name, .image = b.name, .depth = state::depth::kEffect}, b);
     w.add<explosion_boss>(
         {.name = "explosion_boss", .image = "explosion_boss", .depth = state::depth::kEffect});
     w.add<shot_flash>({.name = "shot_flash", .image = "shot_flash", .depth = state::depth::kEffect});
@@ -387,8 +386,7 @@ void register_effects(rt::World& w)
     static const SplodDirection dirs[8] = {{90}, {45}, {0}, {315}, {270}, {225}, {180}, {135}};
     for (int i = 0; i < 8; ++i) {
         const std::string name = "d_splod" + std::to_string(i + 1);
-        w.add_data<splod>({.name = name, .image = name, .depth = state::depth::kEffect},
-                          std::shared_ptr<const void>(&dirs[i], [](const void*) {}));
+        w.add_data<splod>({.name = name, .image = name, .depth = state::depth::kEffect}, dirs[i]);
     }
 }
 

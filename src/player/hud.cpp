@@ -187,16 +187,15 @@ void touch_icon::on_begin_step()
 void register_hud(rt::World& w)
 {
     static const ControlSide jump{true}, fire{false};
-    auto side = [](const ControlSide& s) { return std::shared_ptr<const void>(&s, [](const void*) {}); };
     w.add<bar_block>({.name = "bar_block", .depth = state::depth::kHud + 1});
     w.add<lifebar>({.name = "lifebar", .depth = state::depth::kHud});
     w.add<mon_count>({.name = "mon_count", .image = "mon_ani2", .depth = state::depth::kHud});
-    w.add_data<notice>({.name = "jump_notice", .depth = state::depth::kHud}, side(jump));
-    w.add_data<notice>({.name = "fire_notice", .depth = state::depth::kHud}, side(fire));
+    w.add_data<notice>({.name = "jump_notice", .depth = state::depth::kHud}, jump);
+    w.add_data<notice>({.name = "fire_notice", .depth = state::depth::kHud}, fire);
     w.add_data<touch_icon>(
-        {.name = "show_jump_button", .image = "show_jump_button", .depth = state::depth::kHud}, side(jump));
+        {.name = "show_jump_button", .image = "show_jump_button", .depth = state::depth::kHud}, jump);
     w.add_data<touch_icon>(
-        {.name = "show_shoot_button", .image = "show_shoot_button", .depth = state::depth::kHud}, side(fire));
+        {.name = "show_shoot_button", .image = "show_shoot_button", .depth = state::depth::kHud}, fire);
     if (rt::Room* run = w.room("the_game")) {
         run->place("bar_block", kBarBlockX, kBarBlockY);
         run->place("lifebar", kBarX, kBarY);

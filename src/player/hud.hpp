@@ -26,7 +26,10 @@ struct mon_count : rt::Object<mon_count, rt::Instance> {
 };
 
 // `jump_notice` and `fire_notice`: one class, told apart by their kind's data.
+struct ControlSide;
+
 struct notice : rt::Object<notice, rt::Instance> {
+    using kind_data = ControlSide;
     int vis = 1, vis_count = 0, count = 0;
     double place_x = 0, place_y = 0;
     void on_create() override;
@@ -37,6 +40,7 @@ struct notice : rt::Object<notice, rt::Instance> {
 
 // `show_jump_button` and `show_shoot_button`: lit while their control is held.
 struct touch_icon : rt::Object<touch_icon, rt::Instance> {
+    using kind_data = ControlSide;
     void on_create() override;
     void on_begin_step() override;
 };

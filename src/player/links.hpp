@@ -18,12 +18,10 @@ using state::Robot;
 
 namespace player {
 
-// The global state; a small world without one (a tool, a runtime test) reads the defaults.
+// The global state of this world (the player's kinds never run without one).
 inline state::master_controller& mc()
 {
-    if (auto* m = state::mc_if_present()) return *m;
-    static state::master_controller defaults;
-    return defaults;
+    return state::mc();
 }
 
 // Creates an instance of a kind another subsystem owns, when that kind is registered.

@@ -87,11 +87,6 @@ constexpr SwitchDef kSwitches[] = {
 };
 constexpr const char* kSwitchKinds[] = {"select_dev", "select_jump1", "select_jump2"};
 
-template <class T> std::shared_ptr<const void> keep(const T& t)
-{
-    return std::shared_ptr<const void>(&t, [](const void*) {});
-}
-
 lvl_marker* tester()
 {
     lvl_marker* m = rt::world().first<lvl_marker>();
@@ -222,13 +217,13 @@ void register_dev_tools(rt::World& w)
     static constexpr StepDef kPlus{1, rt::Key::page_up}, kMinus{-1, rt::Key::page_down};
     w.add<heart>({.name = "heart", .image = "heart", .depth = state::depth::kDevTools});
     w.add_data<step_button>({.name = "plus_button", .image = "plus_button", .depth = state::depth::kDevTools},
-                            keep(kPlus));
+                            kPlus);
     w.add_data<step_button>(
-        {.name = "minus_button", .image = "minus_button", .depth = state::depth::kDevTools}, keep(kMinus));
+        {.name = "minus_button", .image = "minus_button", .depth = state::depth::kDevTools}, kMinus);
     w.add<draw_number>({.name = "draw_number", .depth = state::depth::kDevTools});
     w.add<draw_lvl_number>({.name = "draw_lvl_number", .depth = state::depth::kDevTools});
     for (size_t i = 0; i < std::size(kSwitches); ++i)
-        w.add_data<dev_switch>({.name = kSwitchKinds[i], .image = kSwitches[i].off}, keep(kSwitches[i]));
+        w.add_data<dev_switch>({.name = kSwitchKinds[i], .image = kSwitches[i].off}, kSwitches[i]);
     w.add<a_button_test>({.name = "a_button_test", .image = art::names::kButtonTestReleased});
     w.add<b_button_test>({.name = "b_button_test", .image = "b_button_test"});
 }

@@ -35,6 +35,7 @@ struct MarkerDef {
 
 // The marker, its directors and both testers share one class: changing kind keeps every field.
 struct lvl_marker : rt::Object<lvl_marker, rt::Instance> {
+    using kind_data = MarkerDef;
     int countdown = 1;
     int lvl = 0;
     int boss = 0, trans = 0, boss_req = 10; // the legacy generator's draws and arena period

@@ -34,12 +34,6 @@ constexpr ZoneData kZones[] = {
 constexpr double kMarkerX = 528, kMarkerY = -32;
 constexpr int kSpotW = 4, kSpotH = 16;
 
-// Tables live for the whole program; kinds only point at them.
-template <class T> std::shared_ptr<const void> table_ptr(const T& t)
-{
-    return std::shared_ptr<const void>(&t, [](const void*) {});
-}
-
 } // namespace
 
 void register_kinds(rt::World& w)
@@ -62,7 +56,7 @@ void register_kinds(rt::World& w)
     marker(kTesterKind, {MarkerRole::tester});
     marker(kLegacyTesterKind, {MarkerRole::legacy});
     for (const SlotTable& t : slot_tables())
-        w.add_data<slot_spawner>({.name = t.kind, .visible = false}, table_ptr(t.pool));
+        w.add_data<slot_spawner>({.name = t.kind, .visible = false}, t.pool);
 
     w.add<pannel>({.name = "pannel", .image = "pannel", .depth = depth::kPanel})
         .collides("activate_zone", &pannel::on_activate_zone);

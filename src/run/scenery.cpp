@@ -205,11 +205,9 @@ void register_scenery(rt::World& w)
     const double layer_depth[] = {depth::kTownA, depth::kTownB, depth::kTownC, depth::kTownD};
     size_t n = 0;
     for (const CityLayerDef& d : city_layers())
-        w.add_data<city_layer>({.name = d.kind, .image = d.images.front(), .depth = layer_depth[n++]},
-                               std::shared_ptr<const void>(&d, [](const void*) {}));
+        w.add_data<city_layer>({.name = d.kind, .image = d.images.front(), .depth = layer_depth[n++]}, d);
     for (const LayerEmitterDef& d : layer_emitters())
-        w.add_data<lvl_bg>({.name = d.kind, .mask = kEmitterMask, .visible = false},
-                           std::shared_ptr<const void>(&d, [](const void*) {}));
+        w.add_data<lvl_bg>({.name = d.kind, .mask = kEmitterMask, .visible = false}, d);
     w.add<city_e>({.name = "city_e", .image = "city_e", .depth = depth::kFarTown});
     w.add<cloud_emmiter>({.name = "cloud_emmiter", .visible = false});
     w.add<run_sky>({.name = "run_sky", .image = art::names::kRunSky, .depth = depth::kSky});

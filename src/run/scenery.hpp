@@ -9,9 +9,13 @@
 
 namespace run {
 
+struct CityLayerDef;
+struct LayerEmitterDef;
+
 // One strip of the town (city_a to city_d): an image drawn at random, drifting left at its layer's
 // speed until it has left the room.
 struct city_layer : rt::Object<city_layer, rt::Instance> {
+    using kind_data = CityLayerDef;
     int block = 0; // the draw that chose the image
 
     void on_create() override;
@@ -22,6 +26,7 @@ struct city_layer : rt::Object<city_layer, rt::Instance> {
 // lvl_bg_a, lvl_bg_b, lvl_bg_c: each starts the next image of its layers as soon as the last one
 // has moved off its spot.
 struct lvl_bg : rt::Object<lvl_bg, rt::Instance> {
+    using kind_data = LayerEmitterDef;
     void on_create() override;
     void on_step() override;
 };

@@ -7,12 +7,6 @@ namespace run {
 
 namespace {
 
-SlotObserver& observer()
-{
-    static SlotObserver o;
-    return o;
-}
-
 std::vector<std::string> pieces(std::initializer_list<int> numbers)
 {
     std::vector<std::string> out;
@@ -57,18 +51,12 @@ const std::vector<SlotTable>& slot_tables()
     return all;
 }
 
-void set_slot_observer(SlotObserver o)
-{
-    observer() = std::move(o);
-}
-
 void slot_spawner::on_create()
 {
     rt::World& w = rt::world();
     const SlotPool* pool = kind->data_as<SlotPool>();
     int n = pool ? static_cast<int>(pool->entries.size()) : 0;
     if (n > 0) lvl = rt::rng().irandom(n - 1);
-    if (observer()) observer()(*this);
     if (n > 0) {
         const rt::Kind* piece = w.kind(pool->entries[static_cast<size_t>(lvl)]);
         const bool stand_in = piece == nullptr;

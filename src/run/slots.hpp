@@ -4,7 +4,6 @@
 
 #include "runtime/world.hpp"
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,7 @@ struct SlotPool {
 };
 
 struct slot_spawner : rt::Object<slot_spawner, rt::Instance> {
+    using kind_data = SlotPool;
     int lvl = 0;
 
     void on_create() override;
@@ -34,10 +34,5 @@ const std::vector<SlotTable>& slot_tables();
 inline constexpr const char* kStandInPiece = "lvl_b11";
 // The slot of the final arena; its stand-in also sets out the level end's teleporter.
 inline constexpr std::string_view kFinalSlot = "oc_boss_final";
-
-// Called as each slot object starts, after its draw and before it creates its piece (for tests and
-// tools that follow a run).
-using SlotObserver = std::function<void(const slot_spawner&)>;
-void set_slot_observer(SlotObserver observer);
 
 } // namespace run

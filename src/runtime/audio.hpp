@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -53,7 +54,10 @@ public:
     double now() const { return now_; }
 
     const std::vector<Voice>& voices() const { return voices_; }
+    // What was asked of the audio since the last take or the start of the frame last run: each
+    // frame starts an empty log, so a game that never looks keeps no history.
     const std::vector<AudioEvent>& log() const { return log_; }
+    std::vector<AudioEvent> take_log() { return std::exchange(log_, {}); }
     void clear_log() { log_.clear(); }
     // Effective gain of a sound's voices: master times its group.
     double gain_of(int sound) const;

@@ -36,6 +36,7 @@ Engine::~Engine()
 void Engine::step()
 {
     int rate = world.fps();
+    audio.clear_log();
     input.begin_frame();
     world.step();
     audio.advance(1.0 / rate, world.frame());

@@ -47,7 +47,7 @@ public:
     System system;
     World world{*this};
 
-    // One frame: input edges, the world's frame, the audio clock.
+    // One frame: a fresh audio log, input edges, the world's frame, the audio clock.
     void step();
     void toggle_fullscreen() { system.fullscreen = !system.fullscreen; }
     int disc_image() const { return disc_image_; }

@@ -82,7 +82,9 @@ struct Button {
     {
         pressed = down_latch;
         released = up_latch;
-        held = raw || pressed;
+        // Held is the state as the frame reads it: a tap that went down and up since the last
+        // frame is seen pressed and released, but it is not down now.
+        held = raw;
         down_latch = up_latch = false;
     }
 };

@@ -51,12 +51,16 @@ double angle_difference(double target, double course);
 // straight-away when the course points (almost) directly away, so an exactly opposite course holds.
 double steer(double course, double target_dir, double rate);
 // static_cast<int>(std::floor(v)) without the library call, for the range positions take.
+// Beyond what an int holds it gives the nearest end (and not-a-number the low end), never
+// undefined behaviour.
 inline int floor_int(double v)
 {
     if (v > -1e9 && v < 1e9) {
         int t = static_cast<int>(v);
         return t > v ? t - 1 : t;
     }
+    if (v >= 2147483647.0) return 2147483647;
+    if (!(v > -2147483648.0)) return -2147483647 - 1;
     return static_cast<int>(std::floor(v));
 }
 // Nearest whole number, ties to even; every "round to a whole number" in the game goes through here.

@@ -7,6 +7,10 @@
 
 namespace rt {
 
+namespace {
+constexpr double kFarthest = 1 << 30; // pixels from the room's origin
+}
+
 Shape place(const Mask* mask, double x, double y, double ox, double oy, double sx, double sy, double angle)
 {
     Shape s;
@@ -19,6 +23,12 @@ Shape place(const Mask* mask, double x, double y, double ox, double oy, double s
     s.sy = sy;
     s.angle = angle;
     if (!mask || mask->empty() || sx == 0 || sy == 0) {
+        s.mask = nullptr;
+        return s;
+    }
+    // Room cells are ints: a mask placed further out than this covers no cell at all, so the
+    // cell arithmetic below never overflows (masks are far smaller than the margin left).
+    if (!(std::abs(x) < kFarthest && std::abs(y) < kFarthest)) {
         s.mask = nullptr;
         return s;
     }
@@ -49,6 +59,10 @@ Shape place(const Mask* mask, double x, double y, double ox, double oy, double s
         maxx = std::max(maxx, wx);
         miny = std::min(miny, wy);
         maxy = std::max(maxy, wy);
+    }
+    if (!(minx > -kFarthest && maxx < kFarthest && miny > -kFarthest && maxy < kFarthest)) {
+        s.mask = nullptr;
+        return s;
     }
     s.x0 = static_cast<int>(std::ceil(minx - 0.5));
     s.x1 = static_cast<int>(std::ceil(maxx - 0.5));
@@ -134,7 +148,7 @@ bool overlap(const Shape& a, const Shape& b)
 
 bool covers_point(const Shape& s, double px, double py)
 {
-    if (s.empty()) return false;
+    if (s.empty() || !(std::abs(px) < kFarthest && std::abs(py) < kFarthest)) return false;
     return s.covers(floor_int(px), floor_int(py));
 }
 

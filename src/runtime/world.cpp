@@ -349,6 +349,7 @@ Instance* World::insert(std::unique_ptr<Instance> inst, const Kind& k, double px
     instances_.push_back(std::move(inst));
     by_id_[i->id] = i;
     add_to_lists(i, k);
+    if (creation_watch_) creation_watch_(*i);
     if (run_create) i->on_create();
     return i;
 }

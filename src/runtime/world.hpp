@@ -39,21 +39,15 @@ struct Collision {
     std::function<void(Instance&, Instance&)> run;
 };
 
-struct Kind {
-    KindDef def;
-    int index = 0; // place in the kind table: the order of the collision stage
-    const Kind* parent = nullptr;
-    std::vector<const Kind*> chain; // itself, then its ancestors
-    int default_image = -1;         // can change while the program runs
-    int mask_image = -1;
-    std::function<std::unique_ptr<Instance>()> make;
-    std::function<bool(const Instance&)> accepts; // can an object of this class carry the kind?
-    std::shared_ptr<const void> data;             // per-kind data of a shared class
-    const Kind** owner = nullptr;                 // the class's own kind pointer, cleared with the world
-    std::vector<Collision> own;                   // handlers declared by this kind
-    std::vector<Collision> collisions;            // with the inherited ones, filled when the world starts
-    std::vector<int> specific;                    // by other kind's index: which collision applies, -1 none
+namespace detail {
+// One address per type: what a kind's data was registered as.
+template <class T> inline constexpr char kTypeTag = 0;
+} // namespace detail
 
+// A registered kind. Game code asks it its name, its ancestry and its data; the rest is the
+// world's bookkeeping.
+struct Kind {
+public:
     const std::string& name() const { return def.name; }
     bool is_a(const Kind& k) const
     {
@@ -61,7 +55,38 @@ struct Kind {
             if (c == &k) return true;
         return false;
     }
-    template <class T> const T* data_as() const { return static_cast<const T*>(data.get()); }
+    // The data registered with the kind, read as the type it was registered as; nullptr for a kind
+    // registered without data. Reading it as any other type is a fault, never a reinterpretation.
+    template <class T> const T* data_as() const
+    {
+        if (!data) return nullptr;
+        if (data_type != &detail::kTypeTag<std::remove_cv_t<T>>)
+            throw std::logic_error("kind " + name() + " holds data of another type than the one read");
+        return static_cast<const T*>(data.get());
+    }
+    // Can this object carry the kind (its class is the kind's class or derives from it)?
+    bool accepts(const Instance& i) const { return accepts_fn(i); }
+    // A fresh, unplaced object of the kind's class (for tools that list its fields).
+    std::unique_ptr<Instance> make() const { return make_fn(); }
+
+private:
+    friend class World;
+    friend class Instance;
+    template <class T> friend class KindBuilder;
+    KindDef def;
+    int index = 0; // place in the kind table: the order of the collision stage
+    const Kind* parent = nullptr;
+    std::vector<const Kind*> chain; // itself, then its ancestors
+    int default_image = -1;         // can change while the program runs
+    int mask_image = -1;
+    std::function<std::unique_ptr<Instance>()> make_fn;
+    std::function<bool(const Instance&)> accepts_fn;
+    std::shared_ptr<const void> data;  // per-kind data of a shared class
+    const void* data_type = nullptr;   // the type it was registered as
+    const Kind** owner = nullptr;      // the class's own kind pointer, cleared with the world
+    std::vector<Collision> own;        // handlers declared by this kind
+    std::vector<Collision> collisions; // with the inherited ones, filled when the world starts
+    std::vector<int> specific;         // by other kind's index: which collision applies, -1 none
 };
 
 struct Path {
@@ -206,8 +231,12 @@ public:
 
     // ---- the kind table, in collision order
     template <class T> KindBuilder<T> add(KindDef def);
-    // Several kinds of one class, told apart by their data.
-    template <class T> KindBuilder<T> add_data(KindDef def, std::shared_ptr<const void> data);
+    // Several kinds of one class, told apart by their data: a table row that outlives the world,
+    // or data the kind owns. The data's type is kept with it; a class that reads its kind's data
+    // names that type as `kind_data`, and registering data of another type with it does not build.
+    template <class T, class D> KindBuilder<T> add_data(KindDef def, const D& data);
+    template <class T, class D> KindBuilder<T> add_data(KindDef def, std::shared_ptr<D> data);
+    template <class T> KindBuilder<T> add_data(KindDef def, std::nullptr_t);
     const Kind* kind(std::string_view name) const;
     const Kind& kind_or_throw(std::string_view name) const;
     const std::vector<std::unique_ptr<Kind>>& kinds() const { return kinds_; }
@@ -236,6 +265,9 @@ public:
     {
         if (T::registered) destroy_all(*T::registered);
     }
+    // Called as each instance is made (created or placed by a room), just before its creation
+    // handler runs: for tools and tests that follow what a game makes. One per world.
+    void watch_creations(std::function<void(Instance&)> fn) { creation_watch_ = std::move(fn); }
     // Changes the kind in place, keeping every field; optionally runs the new kind's creation handler.
     void change_kind(Instance& inst, const Kind& k, bool run_create);
 
@@ -291,6 +323,7 @@ public:
 private:
     template <class T> friend class KindBuilder;
     Kind& register_kind(KindDef def, const Kind* parent_hint);
+    template <class T> Kind& register_class(KindDef def);
     void finalize_kinds();
     Instance* insert(std::unique_ptr<Instance> inst, const Kind& k, double x, double y, bool run_create,
                      const Placement* p = nullptr);
@@ -319,6 +352,7 @@ private:
         std::vector<std::unique_ptr<Instance>> instances;
     };
     std::map<std::string, Snapshot> snapshots_;
+    std::function<void(Instance&)> creation_watch_;
     int64_t next_id_ = 100001;
     uint64_t next_order_ = 1;
     int64_t frame_ = 0;
@@ -333,20 +367,7 @@ private:
 
 // ---- templates
 
-template <class T> KindBuilder<T> World::add(KindDef def)
-{
-    const Kind* parent = nullptr;
-    using Base = typename T::Base_t;
-    if constexpr (!std::is_same_v<Base, Instance>) parent = Base::registered;
-    Kind& k = register_kind(std::move(def), parent);
-    k.make = [] { return std::make_unique<T>(); };
-    k.accepts = [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; };
-    T::registered = &k;
-    k.owner = &T::registered;
-    return KindBuilder<T>(*this, k);
-}
-
-template <class T> KindBuilder<T> World::add_data(KindDef def, std::shared_ptr<const void> data)
+template <class T> Kind& World::register_class(KindDef def)
 {
     const Kind* parent = nullptr;
     if (def.parent.empty()) {
@@ -354,10 +375,41 @@ template <class T> KindBuilder<T> World::add_data(KindDef def, std::shared_ptr<c
         if constexpr (!std::is_same_v<Base, Instance>) parent = Base::registered;
     }
     Kind& k = register_kind(std::move(def), parent);
-    k.make = [] { return std::make_unique<T>(); };
-    k.accepts = [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; };
+    k.make_fn = [] { return std::make_unique<T>(); };
+    k.accepts_fn = [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; };
+    return k;
+}
+
+template <class T> KindBuilder<T> World::add(KindDef def)
+{
+    Kind& k = register_class<T>(std::move(def));
+    T::registered = &k;
+    k.owner = &T::registered;
+    return KindBuilder<T>(*this, k);
+}
+
+template <class T, class D> KindBuilder<T> World::add_data(KindDef def, std::shared_ptr<D> data)
+{
+    using Data = std::remove_cv_t<D>;
+    static_assert(!std::is_void_v<Data>, "give the data with its own type, not as void");
+    if constexpr (requires { typename T::kind_data; })
+        static_assert(std::is_same_v<typename T::kind_data, Data>,
+                      "this class reads its kind's data as kind_data");
+    Kind& k = register_class<T>(std::move(def));
+    k.data_type = &detail::kTypeTag<Data>;
     k.data = std::move(data);
     return KindBuilder<T>(*this, k);
+}
+
+template <class T, class D> KindBuilder<T> World::add_data(KindDef def, const D& data)
+{
+    // Not owned: the aliasing pointer keeps no count.
+    return add_data<T>(std::move(def), std::shared_ptr<const D>(std::shared_ptr<const D>{}, &data));
+}
+
+template <class T> KindBuilder<T> World::add_data(KindDef def, std::nullptr_t)
+{
+    return KindBuilder<T>(*this, register_class<T>(std::move(def)));
 }
 
 template <class T> template <class O> KindBuilder<T>& KindBuilder<T>::collides(void (T::*fn)(O&))

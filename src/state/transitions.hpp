@@ -29,6 +29,7 @@ struct TransitionDef {
 };
 
 struct transition : rt::Object<transition, rt::Instance> {
+    using kind_data = TransitionDef;
     int ani = 0;
     void on_create() override;
     void on_step() override;

@@ -74,3 +74,19 @@ TEST(Playthrough, AnEndlessRunGoesOnPastItsLoopWithThePlainJumpAlone)
     EXPECT_EQ(o.room, "the_game");
     EXPECT_EQ(o.frames, 32000);
 }
+
+TEST(Playthrough, PlacesFarBeyondTheIntRangeTouchNothingAndTheRunGoesOn)
+{
+    harness::Game g;
+    state::mc().player = 1;
+    g.world().create("trans_game", 0, 0);
+    ASSERT_TRUE(g.run_until([&] { return g.first("lvl_a01") && g.first("giga"); }, 600));
+    const int64_t far_robot = g.world().create("giga", 3000000000.0, 100)->id;
+    for (rt::Instance* piece : g.all("lvl_a01")) piece->x = 2147483648.0;
+    g.run(90); // under the sanitizers an overflow anywhere on the way ends the test
+    if (rt::Instance* r = g.world().find(far_robot)) {
+        EXPECT_TRUE(r->shape().empty());
+        EXPECT_EQ(r->meeting_any(r->x, r->y), nullptr);
+    }
+    EXPECT_EQ(g.room(), "the_game");
+}

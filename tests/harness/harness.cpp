@@ -35,6 +35,10 @@ Game::Game(Options options)
     engine_->random.seed_with(options.seed);
     engine_->ini.set_folder(save_dir_);
     headless_ = std::make_unique<rt::Headless>(*engine_);
+    engine_->world.watch_creations([this](rt::Instance& i) {
+        ++created_[i.kind];
+        for (auto& fn : created_watchers_) fn(i);
+    });
     boot_game_ = options.boot_game;
     if (options.boot_game) game::register_all(*engine_);
     if (options.before_start) options.before_start(*engine_);
@@ -71,7 +75,9 @@ void Game::start()
 void Game::run(int frames)
 {
     for (int i = 0; i < frames; ++i) {
+        collect_audio(); // what the test itself asked for between frames
         headless_->run(1);
+        collect_audio();
         auto pending = std::move(after_frame_);
         after_frame_.clear();
         for (auto& f : pending) f();
@@ -124,6 +130,20 @@ int Game::count(std::string_view kind) const
     return k ? engine_->world.count(*k) : 0;
 }
 
+int Game::created(std::string_view kind) const
+{
+    const rt::Kind* k = engine_->world.kind(kind);
+    return k ? created(*k) : 0;
+}
+
+int Game::created(const rt::Kind& kind) const
+{
+    int n = 0;
+    for (const auto& [k, count] : created_)
+        if (k->is_a(kind)) n += count;
+    return n;
+}
+
 std::vector<rt::Instance*> Game::all(std::string_view kind) const
 {
     const rt::Kind* k = engine_->world.kind(kind);
@@ -151,18 +171,28 @@ std::string Game::save_text() const
     return s.str();
 }
 
+void Game::collect_audio() const
+{
+    for (rt::AudioEvent& e : engine_->audio.take_log()) audio_.push_back(std::move(e));
+}
+
+const std::vector<rt::AudioEvent>& Game::audio_events() const
+{
+    collect_audio();
+    return audio_;
+}
+
+void Game::clear_sounds()
+{
+    collect_audio();
+    audio_.clear();
+}
+
 std::vector<std::string> Game::sounds_started() const
 {
     std::vector<std::string> out;
-    for (const auto& e : engine_->audio.log())
+    for (const auto& e : audio_events())
         if (e.type == rt::AudioEvent::Type::play) out.push_back(e.name);
-    return out;
-}
-
-std::vector<std::string> Game::texts_drawn() const
-{
-    std::vector<std::string> out;
-    for (const auto& t : headless_->texts()) out.push_back(t.text);
     return out;
 }
 

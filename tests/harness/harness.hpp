@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ public:
     int count(std::string_view kind) const;
     std::vector<rt::Instance*> all(std::string_view kind) const;
     template <class T> T* first() const { return engine_->world.first<T>(); }
+    // Instances made of a kind (derived kinds included) since the game began or clear_created,
+    // whether they still live or not.
+    int created(std::string_view kind) const;
+    template <class T> int created() const { return T::registered ? created(*T::registered) : 0; }
+    int created(const rt::Kind& kind) const;
+    void clear_created() { created_.clear(); }
+    // Also called as each instance is made, before its creation handler (the harness counts first).
+    void on_created(std::function<void(rt::Instance&)> fn) { created_watchers_.push_back(std::move(fn)); }
     std::string room() const { return engine_->world.current_room().name; }
 
     // The save file as it is on disk now.
@@ -70,10 +79,11 @@ public:
     std::string save_text() const;
     // Sound names started since the game began (or since clear_sounds).
     std::vector<std::string> sounds_started() const;
-    void clear_sounds() { engine_->audio.clear_log(); }
-    // Texts drawn, in all frames run so far.
-    std::vector<std::string> texts_drawn() const;
-    std::vector<rt::DrawnText> last_texts() const { return headless_->last_texts(); }
+    // Everything asked of the audio since the game began (or since clear_sounds), in order.
+    const std::vector<rt::AudioEvent>& audio_events() const;
+    void clear_sounds();
+    // The texts the last frame drew.
+    const std::vector<rt::DrawnText>& last_texts() const { return headless_->last_texts(); }
     rt::Headless& headless() { return *headless_; }
 
     static constexpr const char* kSaveFile = "all_the_saves.ini";
@@ -87,6 +97,11 @@ private:
     bool started_ = false;
     bool refused_ = false;
     std::vector<std::function<void()>> after_frame_;
+    // The engine keeps one frame's audio log; the test's record of it is kept here.
+    void collect_audio() const;
+    mutable std::vector<rt::AudioEvent> audio_;
+    std::map<const rt::Kind*, int> created_; // by exact kind
+    std::vector<std::function<void(rt::Instance&)>> created_watchers_;
 };
 
 } // namespace harness

@@ -661,7 +661,7 @@ std::vector<std::string> apply(const Scenario& s, Game& g, int frame)
     return notes;
 }
 
-std::string state_json(const Scenario& s, Game& g, int frame, size_t& sound_mark)
+std::string state_json(const Scenario& s, Game& g, int frame, std::vector<std::string>& sounds)
 {
     std::string out = "{\"frame\":";
     json_number(out, frame);
@@ -706,16 +706,13 @@ std::string state_json(const Scenario& s, Game& g, int frame, size_t& sound_mark
     out += "],\"save\":";
     save_json(out, g.save_dir() / Game::kSaveFile);
     out += ",\"sounds\":[";
-    const auto& log = g.engine().audio.log();
-    if (sound_mark > log.size()) sound_mark = 0;
     first = true;
-    for (size_t n = sound_mark; n < log.size(); ++n) {
-        if (log[n].type != rt::AudioEvent::Type::play) continue;
+    for (const std::string& name : sounds) {
         if (!first) out += ',';
         first = false;
-        json_string(out, log[n].name);
+        json_string(out, name);
     }
-    sound_mark = log.size();
+    sounds.clear();
     out += "]}";
     return out;
 }
@@ -728,13 +725,20 @@ int run(const Scenario& s, std::ostream& out, std::ostream& err, const Extra& ex
         err << error << '\n';
         return 2;
     }
-    size_t mark = 0;
-    if (prints_at(s, 0)) out << state_json(s, *g, 0, mark) << '\n';
+    // The names of the sounds started since the last line printed: all the run keeps of its audio.
+    std::vector<std::string> sounds;
+    auto take_sounds = [&] {
+        for (std::string& name : g->sounds_started()) sounds.push_back(std::move(name));
+        g->clear_sounds();
+    };
+    take_sounds();
+    if (prints_at(s, 0)) out << state_json(s, *g, 0, sounds) << '\n';
     int last = last_frame(s);
     for (int f = 1; f <= last && !g->world().ended(); ++f) {
         for (const std::string& note : apply(s, *g, f)) err << note << '\n';
         g->run(1);
-        if (prints_at(s, f)) out << state_json(s, *g, f, mark) << '\n';
+        take_sounds();
+        if (prints_at(s, f)) out << state_json(s, *g, f, sounds) << '\n';
     }
     return 0;
 }

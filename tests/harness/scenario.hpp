@@ -90,8 +90,9 @@ std::unique_ptr<Game> boot(const Scenario& s, std::string& error, const Extra& e
 std::vector<std::string> apply(const Scenario& s, Game& g, int frame);
 
 // The game now as one JSON line: frame, room, every live instance (kind, id, x, y and the shown
-// fields), the save file's values and the sounds started since sound_mark (then moved past them).
-std::string state_json(const Scenario& s, Game& g, int frame, size_t& sound_mark);
+// fields), the save file's values and the sound names given (then emptied: the caller gathers the
+// sounds started since its last line).
+std::string state_json(const Scenario& s, Game& g, int frame, std::vector<std::string>& sounds);
 
 // Runs a whole scenario, writing its JSON lines to out and problems to err. Returns the exit
 // code: 0 when it ran, 2 when the scenario is at fault (then nothing ran).

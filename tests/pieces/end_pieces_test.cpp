@@ -29,17 +29,21 @@ struct EasyRun {
     {
         player::mc().player = 1;
         player::mc().runner_difficulty = kEasy;
-        run::set_slot_observer([this](const run::slot_spawner& s) {
-            slots.push_back(std::string(s.kind->name()));
-            // Choosing the draw here stands in for a lucky seed.
-            if (force_draw >= 0) const_cast<run::slot_spawner&>(s).lvl = force_draw;
+        g.on_created([this](rt::Instance& i) {
+            if (!dynamic_cast<run::slot_spawner*>(&i)) return;
+            slots.push_back(std::string(i.kind->name()));
+            // Moving the random source on until its next draw is the one wanted stands in for a
+            // lucky seed.
+            const int n = static_cast<int>(i.kind->data_as<run::SlotPool>()->entries.size());
+            rt::Random& rng = g.engine().random;
+            for (rt::Random ahead = rng; force_draw >= 0 && ahead.irandom(n - 1) != force_draw; ahead = rng)
+                rng.next();
         });
         g.world().goto_room("the_game");
         g.run(1);
         EXPECT_TRUE(g.run_until([&] { return robot() != nullptr; }, 400));
         g.run(30); // landed at its place
     }
-    ~EasyRun() { run::set_slot_observer({}); }
 
     giga* robot() { return g.world().first<giga>(); }
     run::lvl_marker* director() { return g.world().first<run::lvl_marker>(); }

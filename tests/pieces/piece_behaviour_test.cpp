@@ -278,10 +278,9 @@ TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
         const std::vector<std::string>& pool = kPools.at(t.kind);
         ASSERT_EQ(t.pool.entries.size(), pool.size()) << t.kind;
         for (int n = 0; n < 120; ++n) {
-            int lvl = -1;
-            run::set_slot_observer([&](const run::slot_spawner& s) { lvl = s.lvl; });
             uint64_t last = w.all().back()->order;
-            w.create(t.kind, 528, -32);
+            // Gone at once, but its fields stay readable until the frame ends.
+            const int lvl = static_cast<run::slot_spawner*>(w.create(t.kind, 528, -32))->lvl;
             std::vector<rt::Instance*> pieces;
             // lvl_y02 brings its car and the stopper, level pieces too, but not the slot's own.
             for (rt::Instance* i : made_after(w, last))
@@ -301,7 +300,6 @@ TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
         }
         EXPECT_EQ(values[t.kind].size(), pool.size()) << t.kind << ": every value drawn";
     }
-    run::set_slot_observer({});
     // Every regular piece is in exactly one of the ten regular pools: the one its member table names.
     std::map<std::string, std::vector<std::string>> pools_of;
     for (const auto& [slot, pool] : kPools)

@@ -445,7 +445,7 @@ TEST(PlayerFire, RemovingTheControlStopsTheChargeSounds)
     r.g().run(1);
     EXPECT_EQ(r.g().count("shoot_button"), 0);
     int stops = 0;
-    for (const auto& e : r.g().engine().audio.log())
+    for (const auto& e : r.g().audio_events())
         if (e.type == rt::AudioEvent::Type::stop &&
             (e.name == "g_shot_2_sound" || e.name == "g_shot_2a_sound"))
             ++stops;

@@ -361,3 +361,46 @@ TEST(PlayerJump, TheJetBudgetSpentInTheLastRunLastsUntilTheFirstLanding)
     ASSERT_TRUE(r.g().run_until([&] { return robot->vspeed < 0; }, 30)) << "the landing gives it back";
     EXPECT_LT(r.mc().float_time, 60);
 }
+
+TEST(PlayerJump, ATapBetweenFramesJumpsButIsNeverAHoldSoTheJetStaysDown)
+{
+    struct Source {
+        const char* name;
+        std::function<void(rt::Input&, bool)> set;
+    };
+    const Source sources[] = {
+        {"space", [](rt::Input& in, bool d) { in.key(rt::Key::space, d); }},
+        {"right mouse button", [](rt::Input& in, bool d) { in.mouse_button(rt::MouseButton::right, d); }},
+        {"pad face 1", [](rt::Input& in, bool d) { in.pad_button(rt::PadButton::face1, d); }},
+        {"pad face 4", [](rt::Input& in, bool d) { in.pad_button(rt::PadButton::face4, d); }},
+    };
+    constexpr int kJet = 3;
+    Rig r;
+    for (const Source& s : sources)
+        for (int leg : {0, kJet}) {
+            SCOPED_TRACE(std::string(s.name) + ", leg " + std::to_string(leg));
+            r.fresh();
+            r.mc().equip_leg = leg;
+            giga* robot = r.standing();
+            rt::Input& in = r.g().engine().input;
+            s.set(in, true);
+            s.set(in, false);
+            r.g().run(1);
+            if (leg == kJet) {
+                EXPECT_EQ(robot->djump, 0) << "standing with the jet, a tap does nothing";
+                EXPECT_EQ(robot->y, kStandY);
+                EXPECT_EQ(r.made("jet_effect"), 0);
+            } else {
+                EXPECT_EQ(robot->djump, 1) << "the press alone makes the plain jump";
+                EXPECT_EQ(robot->vspeed, -10.5);
+            }
+            // Down over one frame is a hold: the jet takes off in that frame.
+            r.g().run(30);
+            if (leg != kJet) continue;
+            s.set(in, true);
+            r.g().run(1);
+            s.set(in, false);
+            EXPECT_EQ(robot->djump, 1);
+            EXPECT_LT(robot->vspeed, 0);
+        }
+}

@@ -2,6 +2,7 @@
 // blocks placed by the test, the real spawn, and counters for the effects the robot makes.
 #pragma once
 
+#include "harness/fixtures.hpp"
 #include "harness/harness.hpp"
 #include "player/character_spawn.hpp"
 #include "player/jump_button.hpp"
@@ -42,15 +43,8 @@ struct spike : rt::Object<spike, rt::Instance> {
     }
 };
 
-// Stands in for an effect or shot kind another part builds, counting how many were made.
-struct counted : rt::Object<counted, rt::Instance> {
-    void on_create() override { ++made()[kind->name()]; }
-    static std::map<std::string, int>& made()
-    {
-        static std::map<std::string, int> m;
-        return m;
-    }
-};
+// Stands in for an effect kind another part builds (the harness counts what is made).
+struct counted : rt::Object<counted, rt::Instance> {};
 
 // Holds the robot's speed at -0.5 or below each frame, as the lift that streams up past it does.
 struct slow_lift : rt::Object<slow_lift, rt::Instance> {
@@ -62,10 +56,9 @@ struct slow_lift : rt::Object<slow_lift, rt::Instance> {
 
 struct a_shot : rt::Object<a_shot, player::shots_parent> {};
 
-// Stands in for a shot kind not built yet: counted, and carrying the `flag` some actions set.
+// Stands in for a shot kind not built yet, carrying the `flag` some actions set.
 struct counted_shot : rt::Object<counted_shot, player::shots_parent> {
     double flag = 0;
-    void on_create() override { ++counted::made()[kind->name()]; }
     void fields(rt::Fields& f) override
     {
         Instance::fields(f);
@@ -90,16 +83,7 @@ inline std::string box_name(int w, int h)
     return "rig_box_" + std::to_string(w) + "x" + std::to_string(h);
 }
 
-inline void add_box(rt::Assets& a, const std::string& name, int w, int h)
-{
-    if (a.image_id(name) >= 0) return;
-    rt::Image img;
-    img.name = name;
-    img.w = w;
-    img.h = h;
-    img.frames.emplace_back(static_cast<size_t>(w) * h, 0xFFFFFFFFu);
-    a.add_image(std::move(img));
-}
+using fixtures::add_box;
 
 // Robot images, where the art does not provide them yet, so tests can tell the poses apart.
 inline void add_robot_images(rt::Assets& a)
@@ -116,7 +100,7 @@ class Rig {
 public:
     explicit Rig(rt::Platform platform = rt::Platform::desktop) : g_(options(platform))
     {
-        counted::made().clear();
+        g_.clear_created();
         g_.world().goto_room(kRoom);
         g_.run(1);
     }
@@ -135,7 +119,7 @@ public:
         rt::sys().platform = platform;
         w().goto_room(kRoom);
         g_.run(1);
-        counted::made().clear();
+        g_.clear_created();
         g_.engine().input.release_all();
         g_.clear_sounds();
     }
@@ -145,13 +129,8 @@ public:
     state::master_controller& mc() { return player::mc(); }
     player::giga* robot() { return w().first<player::giga>(); }
     player::jump_button* button() { return w().first<player::jump_button>(); }
-    int made(const std::string& kind) { return counted::made()[kind]; }
-    // Made since the rig started: counted for a stand-in, else the live instances of the real kind.
-    int made_or_live(const std::string& kind)
-    {
-        int n = made(kind);
-        return n > 0 ? n : g_.count(kind);
-    }
+    // Instances of a kind made since the rig started or the last fresh run, stand-in or real.
+    int made(const std::string& kind) { return g_.created(kind); }
     int image_id(const std::string& name) { return g_.engine().assets.image_id(name); }
 
     block* ground(double x, double y, int wd, int ht, double scroll = 0)

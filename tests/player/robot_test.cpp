@@ -277,7 +277,7 @@ TEST(PlayerDeath, NoLifeRemovesTheRobotWithItsShotsAndControls)
     EXPECT_EQ(r.button(), nullptr);
     EXPECT_EQ(r.sounds("death_sound"), 1);
     for (int i = 1; i <= 8; ++i) EXPECT_EQ(r.g().count("d_splod" + std::to_string(i)), 1);
-    EXPECT_EQ(r.made_or_live("death"), 1);
+    EXPECT_EQ(r.made("death"), 1);
     r.g().run(5);
     EXPECT_EQ(r.sounds("death_sound"), 1) << "the destroy handler runs once";
 }
@@ -290,13 +290,13 @@ TEST(PlayerDeath, LeavingAtTheLeftOrBottomKillsButNotAtTheTop)
         robot->x = -18; // mask right edge at -1: wholly outside
         r.g().run(1);
         EXPECT_EQ(r.robot(), nullptr);
-        EXPECT_EQ(r.made_or_live("death"), 1);
+        EXPECT_EQ(r.made("death"), 1);
     }
     {
         Rig r;
         giga* robot = r.spawn(); // no ground at all
         ASSERT_TRUE(r.g().run_until([&] { return r.robot() == nullptr; }, 80));
-        EXPECT_EQ(r.made_or_live("death"), 1);
+        EXPECT_EQ(r.made("death"), 1);
         (void)robot;
     }
     {

@@ -78,9 +78,10 @@ public:
                 if (!w.kind(k)) w.add_data<content>({.name = k}, nullptr);
         };
         game_ = std::make_unique<harness::Game>(h);
-        run::set_slot_observer([this](const run::slot_spawner& s) {
+        game_->on_created([this](rt::Instance& i) {
+            if (!dynamic_cast<run::slot_spawner*>(&i)) return;
             auto* d = world().first<run::lvl_marker>();
-            starts.push_back({world().frame(), s.kind->name(), d ? d->countdown : -1});
+            starts.push_back({world().frame(), i.kind->name(), d ? d->countdown : -1});
         });
         world().start([o](rt::World& w) {
             state::startup(w);
@@ -88,7 +89,6 @@ public:
             state::mc().dev = o.dev;
         });
     }
-    ~RunWorld() { run::set_slot_observer({}); }
 
     harness::Game& g() { return *game_; }
     rt::World& world() { return game_->world(); }

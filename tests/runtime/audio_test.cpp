@@ -1,5 +1,5 @@
 // The audio model: voices end after their length in game frames; gains ramp in model time.
-#include "runtime/fixtures.hpp"
+#include "harness/fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -60,4 +60,40 @@ TEST(Audio, GroupGainsRampOverMillisecondsAndTimesTheMaster)
     EXPECT_NEAR(a.group_gain(2), 1, 1e-9);
     a.set_master(0.5);
     EXPECT_NEAR(a.gain_of(g.engine().assets.sound_id("tune")), 0.5, 1e-9);
+}
+
+namespace {
+// Plays a sound and writes a line in every frame, as a busy run does.
+struct chatter : rt::Object<chatter> {
+    void on_step() override { rt::audio().play("blip"); }
+    void on_draw() override { rt::draw().text(0, 0, "line", {.font = 0}); }
+};
+} // namespace
+
+TEST(Audio, AGameThatNeverLooksKeepsOneFramesLogOfAudioAndText)
+{
+    rt::Engine e;
+    rt::Headless platform(e);
+    e.assets.add_sound({.name = "blip", .group = 1, .seconds = 0.1});
+    e.world.add_room("r");
+    e.world.add<chatter>({.name = "chatter"});
+    e.world.start();
+    e.world.create<chatter>(0, 0);
+    e.world.create<chatter>(0, 0);
+    for (int n = 0; n < 3000; ++n) platform.run(1);
+    EXPECT_EQ(e.audio.log().size(), 2u) << "the last frame's two plays, nothing older";
+    ASSERT_EQ(platform.last_texts().size(), 2u);
+    EXPECT_EQ(platform.last_texts().front().frame, e.world.frame());
+
+    // The test harness keeps its own record, complete since the start or its last clear.
+    auto g = with_sounds();
+    g.start();
+    g.engine().audio.play("blip"); // between frames
+    g.run(40);
+    g.engine().audio.play("tune");
+    g.run(1);
+    g.engine().audio.play("blip");
+    EXPECT_EQ(g.sounds_started(), (std::vector<std::string>{"blip", "tune", "blip"}));
+    g.clear_sounds();
+    EXPECT_TRUE(g.sounds_started().empty());
 }

@@ -1,7 +1,10 @@
 // Collisions: the solid rule, the order of the stage, most specific handlers, position tests.
-#include "runtime/fixtures.hpp"
+#include "harness/fixtures.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 using fixtures::log;
 
@@ -209,4 +212,40 @@ TEST(OutsideRoom, RunsEveryFrameTheInstanceIsWhollyOutside)
     o->x = -10;
     g.run(3);
     EXPECT_EQ(o->outside, 3);
+}
+
+TEST(PositionTests, AnInstanceFarBeyondTheIntRangeOverlapsNothing)
+{
+    auto g = ground_world(0);
+    g.start();
+    auto& w = g.world();
+    auto* f = w.create<floor_piece>(0, 200);
+    auto* l = w.create<lander>(50, 168);
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double x, y, scale, angle;
+    };
+    const Case cases[] = {
+        {2147483648.0, 168, 1, 0}, {-2147483649.0, 168, 1, 0}, {50, 3e9, 1, 0},
+        {3e9, 168, 2, 0},          {-3e9, 168, 1, 45},         {1e300, -1e300, 1, 0},
+        {inf, 168, 1, 0},          {std::nan(""), 168, 1, 0},  {2147483000.0, 168, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.x << ", " << c.y << " scale " << c.scale << " angle " << c.angle);
+        f->x = c.x;
+        f->y = c.y;
+        f->xscale = c.scale;
+        f->angle = c.angle;
+        EXPECT_TRUE(f->shape().empty());
+        EXPECT_TRUE(l->free_at(l->x, l->y + 1));
+        EXPECT_EQ(l->meeting<floor_piece>(c.x, c.y), nullptr) << "the lander placed out there too";
+        EXPECT_EQ(w.instance_at(c.x, c.y, *floor_piece::registered), nullptr);
+        g.run(1); // the frame's stages, the outside test and drawing among them
+    }
+    f->x = 0;
+    f->y = 200;
+    f->xscale = 1;
+    f->angle = 0;
+    EXPECT_EQ(l->meeting<floor_piece>(l->x, l->y + 40), f) << "back in reach, it is met again";
 }

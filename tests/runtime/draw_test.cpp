@@ -1,5 +1,5 @@
 // Drawing: depth order, invisible and alpha-0 instances, the overlay, particles outside snapshots.
-#include "runtime/fixtures.hpp"
+#include "harness/fixtures.hpp"
 
 #include <gtest/gtest.h>
 

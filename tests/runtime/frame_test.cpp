@@ -1,5 +1,5 @@
 // The frame cycle: stage order, creation and removal inside handlers.
-#include "runtime/fixtures.hpp"
+#include "harness/fixtures.hpp"
 
 #include <gtest/gtest.h>
 

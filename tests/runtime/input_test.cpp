@@ -1,5 +1,5 @@
 // Input: latched edges, stage order of events, clicks reaching every control under the pointer.
-#include "runtime/fixtures.hpp"
+#include "harness/fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,9 @@ TEST(Input, APressAndReleaseBetweenFramesAreBothSeenInStageOrder)
     g.world().create<control>(0, 0)->tag = "a";
     g.tap(rt::Key::space);
     g.run(1);
-    EXPECT_EQ(log(), (std::vector<std::string>{"a:begin", "a:held", "a:pressed", "a:released", "a:step"}));
+    EXPECT_EQ(log(), (std::vector<std::string>{"a:begin", "a:pressed", "a:released", "a:step"}))
+        << "a tap is not held: it is up again when the frame reads it";
+    EXPECT_FALSE(g.engine().input.held(rt::Key::space));
     log().clear();
     g.run(1);
     EXPECT_EQ(log(), (std::vector<std::string>{"a:begin", "a:step"}));

@@ -1,5 +1,5 @@
 // Kinds: inheritance in every by-kind operation, kind change in place, default images.
-#include "runtime/fixtures.hpp"
+#include "harness/fixtures.hpp"
 
 #include <gtest/gtest.h>
 
@@ -142,4 +142,38 @@ TEST(Kinds, AKindOfAFinishedGameIsNotFoundByTheNextOne)
     EXPECT_EQ(robot::registered, nullptr);
     EXPECT_EQ(next.world().first<robot>(), nullptr); // no stale kind, no freed memory read
     EXPECT_EQ(next.world().count<robot>(), 0);
+}
+
+namespace {
+struct Speed {
+    double px_per_frame;
+};
+struct Label {
+    std::string text;
+};
+// One class, kinds told apart by a table row or by data they own.
+struct mover : rt::Object<mover> {
+    using kind_data = Speed;
+};
+} // namespace
+
+TEST(Kinds, DataIsReadAsTheTypeItWasRegisteredAsAndNoOther)
+{
+    static const Speed slow{1.5};
+    auto g = fixtures::bare([](rt::Engine& e) {
+        e.world.add_room("r");
+        e.world.add_data<mover>({.name = "slow"}, slow);
+        e.world.add_data<mover>({.name = "fast"}, std::make_shared<const Speed>(Speed{6}));
+        e.world.add_data<mover>({.name = "still"}, nullptr);
+        e.world.add_data<marker>({.name = "labelled"}, std::make_shared<Label>(Label{"x"}));
+    });
+    g.start();
+    const rt::World& w = g.world();
+    EXPECT_EQ(w.kind("slow")->data_as<Speed>(), &slow) << "a table row is pointed at, not copied";
+    EXPECT_EQ(w.kind("fast")->data_as<Speed>()->px_per_frame, 6);
+    EXPECT_EQ(w.kind("still")->data_as<Speed>(), nullptr);
+    EXPECT_EQ(w.kind("labelled")->data_as<Label>()->text, "x");
+    EXPECT_THROW(w.kind("slow")->data_as<Label>(), std::logic_error);
+    EXPECT_THROW(w.kind("labelled")->data_as<Speed>(), std::logic_error);
+    EXPECT_THROW(w.kind("fast")->data_as<double>(), std::logic_error) << "not even its first field";
 }

@@ -1,5 +1,5 @@
 // Motion: speeds, gravity before the move, friction, paths.
-#include "runtime/fixtures.hpp"
+#include "harness/fixtures.hpp"
 #include "runtime/math.hpp"
 
 #include <gtest/gtest.h>

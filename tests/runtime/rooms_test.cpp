@@ -1,5 +1,5 @@
 // Rooms and snapshots: changes at the end of the frame, no destroy handlers, exact restores.
-#include "runtime/fixtures.hpp"
+#include "harness/fixtures.hpp"
 
 #include <gtest/gtest.h>
 

@@ -31,20 +31,24 @@ TEST(Checkpoint, WritesTheAccountAndSavesTheRunInItsTwentiethFrame)
     RunRoom r;
     r.mc().account_mon = 50;
     r.make("autosave");
-    r.g().run(19);
+    int notices = 0;
+    auto frames = [&](int n) {
+        for (int k = 0; k < n; ++k) {
+            r.g().run(1);
+            for (const auto& t : r.g().last_texts()) notices += t.text == "autosaving...";
+        }
+    };
+    frames(19);
     EXPECT_FALSE(r.g().save_exists());
     EXPECT_FALSE(r.w().has_snapshot(state::kCheckpointSnapshot));
-    r.g().run(1);
+    frames(1);
     EXPECT_EQ(r.g().saved("account", "mon"), 50);
     EXPECT_EQ(r.g().saved("account", "continues"), 1);
     EXPECT_TRUE(r.w().has_snapshot(state::kCheckpointSnapshot));
     EXPECT_EQ(r.g().count("autosave"), 1);
-    r.g().run(1);
+    frames(1);
     EXPECT_EQ(r.g().count("autosave"), 0);
     EXPECT_EQ(r.mc().account_mon, 50);
-
-    int notices = 0;
-    for (const auto& t : r.g().texts_drawn()) notices += t == "autosaving...";
     EXPECT_EQ(notices, 2 * 20); // shadow and text, in every frame it was drawn
 }
 

@@ -169,7 +169,7 @@ TEST(MasterController, StartUpSetsTheStoredGainsInOrder)
         {T::group_gain, 1, 0.6, 0}, {T::master_gain, -1, 1, 0},
     };
     std::vector<rt::AudioEvent> seen;
-    for (const auto& e : g.engine().audio.log())
+    for (const auto& e : g.audio_events())
         if (e.type == T::load_group || e.type == T::group_gain || e.type == T::master_gain) seen.push_back(e);
     ASSERT_GE(seen.size(), std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {

@@ -1,5 +1,6 @@
 // Scenarios as tools/sim reads them: faults reported by line before anything runs, and the JSON
 // lines a small run prints.
+#include "harness/fixtures.hpp"
 #include "harness/scenario.hpp"
 #include "runtime/engine.hpp"
 
@@ -16,15 +17,7 @@ namespace {
 
 constexpr const char* kRoom = "sim_room";
 
-void add_box(rt::Assets& a, const std::string& name, int w, int h)
-{
-    rt::Image img;
-    img.name = name;
-    img.w = w;
-    img.h = h;
-    img.frames.emplace_back(static_cast<size_t>(w) * h, 0xFFFFFFFFu);
-    a.add_image(std::move(img));
-}
+using fixtures::add_box;
 
 struct sim_floor : rt::Object<sim_floor, rt::Instance> {};
 
@@ -234,7 +227,8 @@ TEST(Scenario, SmallRunPrintsItsJsonLines)
 
 TEST(Scenario, InputReachesTheFramesItNames)
 {
-    // A press is down for exactly its frame; a hold lasts up to the release; a tap is seen once.
+    // A press is down for exactly its frame; a hold lasts up to the release; a tap is up again
+    // by the frame it falls before, so it is never held.
     Ran r = run("room sim_room\nshow sim_ball held\nat 1 create sim_ball 50 -100\n"
                 "at 2 press space\nprint 3\n"
                 "at 5 hold space\nat 8 release space\nprint 9\n"
@@ -243,7 +237,7 @@ TEST(Scenario, InputReachesTheFramesItNames)
     ASSERT_EQ(r.lines.size(), 3u);
     EXPECT_NE(entry(r.lines[0], "sim_ball").find("\"held\":1}"), std::string::npos) << r.lines[0];
     EXPECT_NE(entry(r.lines[1], "sim_ball").find("\"held\":4}"), std::string::npos) << r.lines[1];
-    EXPECT_NE(entry(r.lines[2], "sim_ball").find("\"held\":5}"), std::string::npos) << r.lines[2];
+    EXPECT_NE(entry(r.lines[2], "sim_ball").find("\"held\":4}"), std::string::npos) << r.lines[2];
 }
 
 TEST(Scenario, SettingAFieldNobodyHasIsNotedAndTheRunGoesOn)

@@ -6,6 +6,7 @@ void Headless::run(int frames)
 {
     for (int f = 0; f < frames && !engine_.world.ended(); ++f) {
         engine_.step();
+        texts_.clear();
         // The texture cache has nothing to do without a renderer.
         engine_.draw.take_flush();
         engine_.draw.take_prefetches();
@@ -18,15 +19,6 @@ void Headless::run(int frames)
         keep(engine_.draw.world(), false);
         keep(engine_.draw.overlay(), true);
     }
-}
-
-std::vector<DrawnText> Headless::last_texts() const
-{
-    std::vector<DrawnText> out;
-    int64_t f = engine_.world.frame();
-    for (const DrawnText& t : texts_)
-        if (t.frame == f) out.push_back(t);
-    return out;
 }
 
 } // namespace rt

@@ -24,10 +24,8 @@ public:
     explicit Headless(Engine& e) : engine_(e) {}
     // Runs n frames, or fewer if the program ends.
     void run(int frames);
-    const std::vector<DrawnText>& texts() const { return texts_; }
-    // The texts of the last frame only.
-    std::vector<DrawnText> last_texts() const;
-    void clear_texts() { texts_.clear(); }
+    // The texts the last frame drew; each frame replaces them, so a long run keeps no history.
+    const std::vector<DrawnText>& last_texts() const { return texts_; }
 
 private:
     Engine& engine_;

@@ -48,9 +48,15 @@ int glyph_index(char32_t cp)
     return kGlyphCount - 1;
 }
 
+// Far off-screen places (and not-a-number) come out as a far edge: SDL takes ints, and the
+// difference of two snapped places still fits one.
 int snap(double v)
 {
-    return static_cast<int>(std::floor(v + 0.5));
+    constexpr double kEdge = 1 << 29;
+    const double r = std::floor(v + 0.5);
+    if (!(r > -kEdge)) return -(1 << 29);
+    if (r > kEdge) return 1 << 29;
+    return static_cast<int>(r);
 }
 
 uint8_t alpha_byte(double a)

@@ -1,4 +1,5 @@
-// Small kinds and images for runtime tests: boxes that log what their handlers saw.
+// What the small test worlds are built from: box images, a log for handlers to write what they
+// saw, and an empty engine whose kinds and rooms the test registers itself.
 #pragma once
 
 #include "harness/harness.hpp"
@@ -9,9 +10,11 @@
 
 namespace fixtures {
 
-// A w×h image, every pixel opaque, origin at the top left; the mask is the whole box.
+// A w×h image, every pixel opaque, origin at the top left; the mask is the whole box. A name
+// already there is kept as it is.
 inline int add_box(rt::Assets& a, const std::string& name, int w, int h, int frames = 1)
 {
+    if (int id = a.image_id(name); id >= 0) return id;
     rt::Image img;
     img.name = name;
     img.w = w;
