@@ -374,7 +374,7 @@ TEST(PlayerJump, ATapBetweenFramesJumpsButIsNeverAHoldSoTheJetStaysDown)
         {"pad face 1", [](rt::Input& in, bool d) { in.pad_button(rt::PadButton::face1, d); }},
         {"pad face 4", [](rt::Input& in, bool d) { in.pad_button(rt::PadButton::face4, d); }},
     };
-    constexpr int kJet = 3;
+    constexpr int kJet = static_cast<int>(state::Leg::jet);
     Rig r;
     for (const Source& s : sources)
         for (int leg : {0, kJet}) {
@@ -387,11 +387,11 @@ TEST(PlayerJump, ATapBetweenFramesJumpsButIsNeverAHoldSoTheJetStaysDown)
             s.set(in, false);
             r.g().run(1);
             if (leg == kJet) {
-                EXPECT_EQ(robot->djump, 0) << "standing with the jet, a tap does nothing";
+                EXPECT_EQ(robot->djump, state::Jump::ready) << "standing with the jet, a tap does nothing";
                 EXPECT_EQ(robot->y, kStandY);
                 EXPECT_EQ(r.made("jet_effect"), 0);
             } else {
-                EXPECT_EQ(robot->djump, 1) << "the press alone makes the plain jump";
+                EXPECT_EQ(robot->djump, state::Jump::first_used) << "the press alone makes the plain jump";
                 EXPECT_EQ(robot->vspeed, -10.5);
             }
             // Down over one frame is a hold: the jet takes off in that frame.
@@ -400,7 +400,7 @@ TEST(PlayerJump, ATapBetweenFramesJumpsButIsNeverAHoldSoTheJetStaysDown)
             s.set(in, true);
             r.g().run(1);
             s.set(in, false);
-            EXPECT_EQ(robot->djump, 1);
+            EXPECT_EQ(robot->djump, state::Jump::first_used);
             EXPECT_LT(robot->vspeed, 0);
         }
 }
