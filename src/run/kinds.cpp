@@ -6,6 +6,7 @@
 #include "run/props.hpp"
 #include "run/scenery.hpp"
 #include "run/slots.hpp"
+#include "run/targets.hpp"
 #include "runtime/engine.hpp"
 
 #include "state/codes.hpp"
@@ -43,6 +44,7 @@ void register_kinds(rt::World& w)
     art::add_shape_mask(assets, art::kDirectorSpotMask, kSpotW, kSpotH);
 
     w.add<lvl_parent>({.name = "lvl_parent", .depth = depth::kPiece, .solid = true});
+    register_targets(w);
     for (const ZoneData& z : kZones)
         w.add_data<zone>({.name = z.kind, .mask = z.mask, .visible = false}, nullptr);
 

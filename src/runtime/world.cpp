@@ -186,7 +186,7 @@ Kind& World::register_kind(KindDef def, const Kind* parent_hint)
     if (kind_names_.count(def.name)) throw std::logic_error("kind registered twice: " + def.name);
     auto k = std::make_unique<Kind>();
     k->index = static_cast<int>(kinds_.size());
-    k->parent = def.parent.empty() ? parent_hint : &kind_or_throw(def.parent);
+    k->parent = !def.parent.empty() ? &kind_or_throw(def.parent) : def.no_parent ? nullptr : parent_hint;
     k->def = std::move(def);
     k->chain.push_back(k.get());
     for (const Kind* p = k->parent; p; p = p->parent) k->chain.push_back(p);
@@ -239,6 +239,7 @@ void World::finalize_kinds()
     for (auto& k : kinds_)
         for (Collision& c : k->own) {
             if (c.other_slot) c.other = *c.other_slot;
+            if (!c.other && !c.other_name.empty()) c.other = kind(c.other_name);
             if (!c.other)
                 throw std::logic_error("kind " + k->name() + " collides with a kind never registered");
         }

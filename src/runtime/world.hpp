@@ -30,12 +30,17 @@ struct KindDef {
     bool solid = false;
     bool persistent = false;
     bool visible = true;
+    // Not of its class's parent kind although its class derives from it (one class carried by
+    // kinds in and out of a group, changing in place between them).
+    bool no_parent = false;
 };
 
 struct Collision {
     const struct Kind* other = nullptr;
     // A kind's class may declare a handler for a kind registered after it: resolved when the world starts.
     const struct Kind* const* other_slot = nullptr;
+    // Or named, for a kind registered after this one's subsystem: resolved when the world starts.
+    std::string other_name;
     std::function<void(Instance&, Instance&)> run;
 };
 
@@ -214,7 +219,8 @@ template <class T> class KindBuilder {
 public:
     KindBuilder(World& w, Kind& k) : world_(w), kind_(k) {}
     template <class O> KindBuilder& collides(void (T::*fn)(O&));
-    // For an other kind known only by name (a data kind); the handler sees it as class O.
+    // For an other kind known only by name (a data kind, or a kind of a later subsystem); the
+    // handler sees it as class O, which the other kind's class must derive from.
     template <class O> KindBuilder& collides(std::string_view other, void (T::*fn)(O&));
     Kind& kind() { return kind_; }
 
@@ -414,8 +420,9 @@ template <class T> KindBuilder<T> World::add_data(KindDef def, std::nullptr_t)
 
 template <class T> template <class O> KindBuilder<T>& KindBuilder<T>::collides(void (T::*fn)(O&))
 {
-    kind_.own.push_back({nullptr, &O::registered,
-                         [fn](Instance& a, Instance& b) { (static_cast<T&>(a).*fn)(static_cast<O&>(b)); }});
+    kind_.own.push_back({nullptr, &O::registered, {}, [fn](Instance& a, Instance& b) {
+                             (static_cast<T&>(a).*fn)(static_cast<O&>(b));
+                         }});
     return *this;
 }
 
@@ -423,9 +430,9 @@ template <class T>
 template <class O>
 KindBuilder<T>& KindBuilder<T>::collides(std::string_view other, void (T::*fn)(O&))
 {
-    const Kind& o = world_.kind_or_throw(other);
-    kind_.own.push_back(
-        {&o, nullptr, [fn](Instance& a, Instance& b) { (static_cast<T&>(a).*fn)(static_cast<O&>(b)); }});
+    const Kind* o = world_.kind(other);
+    kind_.own.push_back({o, nullptr, o ? std::string() : std::string(other),
+                         [fn](Instance& a, Instance& b) { (static_cast<T&>(a).*fn)(static_cast<O&>(b)); }});
     return *this;
 }
 

@@ -177,3 +177,41 @@ TEST(Kinds, DataIsReadAsTheTypeItWasRegisteredAsAndNoOther)
     EXPECT_THROW(w.kind("labelled")->data_as<Speed>(), std::logic_error);
     EXPECT_THROW(w.kind("fast")->data_as<double>(), std::logic_error) << "not even its first field";
 }
+
+namespace {
+// A class shared by a kind in its parent's group and one outside it; a handler naming a kind
+// that is registered only after it.
+struct group_base : rt::Object<group_base> {};
+struct member : rt::Object<member, group_base> {};
+struct seeker : rt::Object<seeker> {
+    int met = 0;
+    void on_meet(rt::Instance&) { ++met; }
+};
+} // namespace
+
+TEST(Kinds, AKindCanStandOutsideItsClassesGroupAndBeNamedBeforeItExists)
+{
+    auto g = fixtures::bare([](rt::Engine& e) {
+        e.world.add_room("r");
+        fixtures::add_box(e.assets, "a", 8, 8);
+        e.world.add<group_base>({.name = "group_base", .image = "a"});
+        e.world.add<seeker>({.name = "seeker", .image = "a"})
+            .collides<rt::Instance>("loner", &seeker::on_meet);
+        e.world.add_data<member>({.name = "joined", .image = "a"}, nullptr);
+        e.world.add_data<member>({.name = "loner", .image = "a", .no_parent = true}, nullptr);
+    });
+    g.start();
+    auto& w = g.world();
+    auto* joined = w.create("joined", 0, 0);
+    auto* loner = w.create("loner", 0, 0);
+    EXPECT_TRUE(joined->is<group_base>());
+    EXPECT_FALSE(loner->is<group_base>());
+    EXPECT_EQ(w.count<group_base>(), 1);
+    // It still changes in place into the kind of the group, its class being the same.
+    w.change_kind(*loner, *w.kind("joined"), false);
+    EXPECT_EQ(w.count<group_base>(), 2);
+    w.change_kind(*loner, *w.kind("loner"), false);
+    auto* s = w.create<seeker>(0, 0);
+    g.run(1);
+    EXPECT_EQ(s->met, 1) << "the handler found the kind registered after it";
+}
