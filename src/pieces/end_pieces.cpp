@@ -12,12 +12,11 @@ namespace {
 constexpr int kRide = static_cast<int>(run::Phase::halted);
 constexpr int kRideOver = static_cast<int>(run::Phase::resumed);
 
-// The robot, if there is one: a lift never touches it otherwise (a death fade, say). Looked up by
-// name, since a world without the robot kinds may follow one that had them.
+// The robot, if there is one: a lift never touches it otherwise (a death fade, say). A world
+// without the robot kinds finds none, even after one that had them.
 player::giga* robot()
 {
-    const rt::Kind* k = rt::world().kind("giga");
-    return k ? dynamic_cast<player::giga*>(rt::world().first(*k)) : nullptr;
+    return rt::world().first<player::giga>();
 }
 
 void each_of(const char* kind, const std::function<void(rt::Instance&)>& fn)

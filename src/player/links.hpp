@@ -48,7 +48,7 @@ inline int live(std::string_view kind)
 inline void set_on_every(std::string_view kind, std::string_view field, double value)
 {
     if (const rt::Kind* k = rt::world().kind(kind))
-        rt::world().each(*k, [&](rt::Instance& i) { run::set_number_field(i, field, value); });
+        rt::world().each(*k, [&](rt::Instance& i) { rt::write_number(i, field, value); });
 }
 
 inline void destroy_every(std::string_view kind)

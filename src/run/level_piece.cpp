@@ -44,34 +44,4 @@ rt::Instance* create_if_known(std::string_view kind, double x, double y)
     return k ? rt::world().create(*k, x, y) : nullptr;
 }
 
-namespace {
-class NumberSetter : public rt::Fields {
-public:
-    NumberSetter(std::string_view name, double v) : name_(name), v_(v) {}
-    bool found = false;
-    void field(std::string_view n, double& v) override { take(n, v); }
-    void field(std::string_view n, int& v) override { take(n, v); }
-    void field(std::string_view n, int64_t& v) override { take(n, v); }
-    void field(std::string_view, bool&) override {}
-    void field(std::string_view, std::string&) override {}
-
-private:
-    template <class T> void take(std::string_view n, T& v)
-    {
-        if (n != name_) return;
-        v = static_cast<T>(v_);
-        found = true;
-    }
-    std::string_view name_;
-    double v_;
-};
-} // namespace
-
-bool set_number_field(rt::Instance& i, std::string_view name, double value)
-{
-    NumberSetter s(name, value);
-    i.fields(s);
-    return s.found;
-}
-
 } // namespace run

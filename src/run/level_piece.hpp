@@ -36,9 +36,6 @@ bool touches(const rt::Instance& i, std::string_view zone_kind);
 // simply left out until they exist.
 rt::Instance* create_if_known(std::string_view kind, double x, double y);
 
-// Sets a number field of an instance by name (for kinds whose class this code does not see).
-bool set_number_field(rt::Instance& i, std::string_view name, double value);
-
 inline constexpr double kScroll = 3;         // pixels per frame, right to left
 inline constexpr double kCheckpointX0 = 228; // a piece makes its checkpoint while x is in [228, 232)
 inline constexpr double kCheckpointX1 = 232;

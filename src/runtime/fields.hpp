@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 
 namespace rt {
 
+// How a kind lists its fields (Instance::fields); reach them through each_field and with_field below.
 class Fields {
 public:
     virtual ~Fields() = default;
@@ -27,5 +30,24 @@ public:
         v = static_cast<E>(n);
     }
 };
+
+class Instance;
+
+// One field of an instance while it is handed over: its name and where its value lives. The place
+// is good only inside the call that hands it over (a code kept as an enum is lent as a whole number).
+struct FieldRef {
+    std::string_view name;
+    std::variant<double*, int*, int64_t*, bool*, std::string*> place;
+};
+
+// The one way to reach an instance's fields by name: every field it lists, in its order.
+void each_field(Instance& i, const std::function<void(const FieldRef&)>& fn);
+// The first field called name; false when the instance lists none.
+bool with_field(Instance& i, std::string_view name, const std::function<void(const FieldRef&)>& fn);
+// A number or flag field as a number; false when there is none, or it holds text.
+bool read_number(Instance& i, std::string_view name, double& out);
+// A number or flag field set from a number, converted to its type; false when there is none, or it
+// holds text.
+bool write_number(Instance& i, std::string_view name, double value);
 
 } // namespace rt

@@ -74,10 +74,10 @@ void autosave::on_step()
         robot->x = kRiseX;
         robot->y = kRiseY;
         double hp = 0;
-        if (read_number(*robot, "hp", hp) && hp < kFullLife) {
+        if (rt::read_number(*robot, "hp", hp) && hp < kFullLife) {
             if (const rt::Kind* bar = kind_named("lifebar"))
-                rt::world().each(*bar, [](rt::Instance& b) { write_number(b, "life", kFullTrail); });
-            write_number(*robot, "hp", kFullLife);
+                rt::world().each(*bar, [](rt::Instance& b) { rt::write_number(b, "life", kFullTrail); });
+            rt::write_number(*robot, "hp", kFullLife);
         }
     }
     destroy();

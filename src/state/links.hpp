@@ -36,10 +36,6 @@ inline rt::Instance* create_named(std::string_view kind, double x, double y)
     return k ? rt::world().create(*k, x, y) : nullptr;
 }
 
-// A number field of an instance by its name; false when the instance has no such field.
-bool read_number(rt::Instance& i, std::string_view name, double& out);
-bool write_number(rt::Instance& i, std::string_view name, double value);
-
 // Covers the screen in one colour at alpha ani / 100 (nothing at 0 or below).
 void draw_cover(rt::Color color, double ani);
 

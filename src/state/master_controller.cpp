@@ -40,35 +40,50 @@ const IntKey kCharacterKeys[] = {
     {"characters", "yatto", "characters_yatto", &mc_t::characters_yatto},
 };
 
-// clang-format off
-#define STATE_EQ(r, s) {"equipment", #r #s, "equip_" #r #s, &mc_t::equip_##r##s},
-#define STATE_ROBOT(X, r) \
-    X(r, b1) X(r, b2) X(r, b3) X(r, b4) X(r, l1) X(r, l2) X(r, l3) X(r, l4) X(r, a1) X(r, bs) X(r, ls) X(r, as)
+// A loadout's parts by their key's ending, in the order the file lists them.
+struct Part {
+    const char* suffix;
+    int Loadout::*field;
+    bool fitted; // the fitted-item keys, which SELECT! writes all at once
+};
+constexpr Part kParts[] = {
+    {"b1", &Loadout::b1, false}, {"b2", &Loadout::b2, false}, {"b3", &Loadout::b3, false},
+    {"b4", &Loadout::b4, false}, {"l1", &Loadout::l1, false}, {"l2", &Loadout::l2, false},
+    {"l3", &Loadout::l3, false}, {"l4", &Loadout::l4, false}, {"a1", &Loadout::a1, false},
+    {"bs", &Loadout::bs, true},  {"ls", &Loadout::ls, true},  {"as", &Loadout::as, true},
+};
+constexpr Part kTutorial{"ts", &Loadout::ts, false};
+constexpr int kTutorialRobots = 2; // GIGA and TERA
+
+struct EquipKey {
+    std::string key;  // "gb1"
+    std::string name; // "equip_gb1"
+    int robot;        // 0 to 7
+    Part part;
+    int& in(master_controller& m) const { return m.loadouts[robot].*part.field; }
+    int in(const master_controller& m) const { return m.loadouts[robot].*part.field; }
+};
 
 // Robot by robot; each tutorial flag right after its robot's weapon choice.
-const IntKey kEquipmentKeys[] = {
-    STATE_ROBOT(STATE_EQ, g) STATE_EQ(g, ts)
-    STATE_ROBOT(STATE_EQ, t) STATE_EQ(t, ts)
-    STATE_ROBOT(STATE_EQ, p)
-    STATE_ROBOT(STATE_EQ, z)
-    STATE_ROBOT(STATE_EQ, d)
-    STATE_ROBOT(STATE_EQ, k)
-    STATE_ROBOT(STATE_EQ, e)
-    STATE_ROBOT(STATE_EQ, y)
-};
-// clang-format on
-
-#undef STATE_ROBOT
-#undef STATE_EQ
+const std::vector<EquipKey>& equipment_keys()
+{
+    static const std::vector<EquipKey> keys = [] {
+        std::vector<EquipKey> out;
+        for (int r = 0; r < kRobots; ++r) {
+            auto add = [&](const Part& p) {
+                const std::string key = kRobotLetters[r] + std::string(p.suffix);
+                out.push_back({key, "equip_" + key, r, p});
+            };
+            for (const Part& p : kParts) add(p);
+            if (r < kTutorialRobots) add(kTutorial);
+        }
+        return out;
+    }();
+    return keys;
+}
 
 const std::string kPasscodeKey(kPromoPasscode);
 const std::string kPasscodeField = "passcode_" + kPasscodeKey;
-
-// The fitted-item keys, which SELECT! writes all at once.
-bool is_loadout_key(std::string_view key)
-{
-    return key.size() == 3 && key[1] != 't' && key[2] == 's';
-}
 
 // Stored numbers are outside input: a value no integer can hold reads as the default.
 int whole(double v, int fallback)
@@ -98,7 +113,10 @@ void read_save_file(master_controller& m)
     m.options_sound = ini.read("options", "sound", defaults().options_sound);
     for (const IntKey& k : kOptionKeys) read_int(ini, k, m);
     for (const IntKey& k : kCharacterKeys) read_int(ini, k, m);
-    for (const IntKey& k : kEquipmentKeys) read_int(ini, k, m);
+    for (const EquipKey& k : equipment_keys()) {
+        const int fallback = k.in(defaults());
+        k.in(m) = whole(ini.read("equipment", k.key, fallback), fallback);
+    }
     m.passcode_212211022112120221122112201212211221 = whole(
         ini.read("passcodes", kPasscodeKey, 0), defaults().passcode_212211022112120221122112201212211221);
     ini.close();
@@ -208,7 +226,7 @@ void master_controller::fields(rt::Fields& f)
     f.field("account_continues", account_continues);
     f.field(kPasscodeField, passcode_212211022112120221122112201212211221);
     for (const IntKey& k : kCharacterKeys) f.field(k.name, this->*k.field);
-    for (const IntKey& k : kEquipmentKeys) f.field(k.name, this->*k.field);
+    for (const EquipKey& k : equipment_keys()) f.field(k.name, k.in(*this));
     f.field("player", player);
     f.field("runner_lvl", runner_lvl);
     f.field("runner_difficulty", runner_difficulty);
@@ -248,8 +266,8 @@ void save_loadouts()
 {
     const master_controller& m = mc();
     std::vector<rt::IniStore::Entry> entries;
-    for (const IntKey& k : kEquipmentKeys)
-        if (is_loadout_key(k.key)) entries.push_back({k.section, k.key, static_cast<double>(m.*k.field)});
+    for (const EquipKey& k : equipment_keys())
+        if (k.part.fitted) entries.push_back({"equipment", k.key, static_cast<double>(k.in(m))});
     rt::ini().write_all(kSaveFile, entries);
 }
 
@@ -297,8 +315,8 @@ int* equip_field(std::string_view key)
 {
     master_controller* m = mc_if_present();
     if (!m) return nullptr;
-    for (const IntKey& k : kEquipmentKeys)
-        if (key == k.key) return &(m->*k.field);
+    for (const EquipKey& k : equipment_keys())
+        if (key == k.key) return &k.in(*m);
     return nullptr;
 }
 

@@ -22,6 +22,16 @@ inline constexpr std::string_view kRobotLetters = "gtpzdkey";
 inline constexpr int kRobots = kRobotCount;
 inline constexpr int kVolumeSteps = 5; // the master volume moves in fifths
 
+// One robot's equipment as the save file keeps it: the parts it owns and the ones fitted. Its fields
+// are named by the file's keys: "equip_" + the robot's letter + "b1" ... "as" (and "ts").
+struct Loadout {
+    int b1 = 0, b2 = 0, b3 = 0, b4 = 0; // bodies owned
+    int l1 = 0, l2 = 0, l3 = 0, l4 = 0; // legs owned
+    int a1 = 0;                         // the second weapon owned
+    int bs = 0, ls = 0, as = 0;         // the body, leg and weapon fitted
+    int ts = 0;                         // the equipment tutorial done (kept for GIGA and TERA only)
+};
+
 struct master_controller : rt::Object<master_controller, rt::Instance> {
     // ---- settings and options (the options_* are saved)
     int settings_platform = static_cast<int>(Platform::desktop);
@@ -46,23 +56,8 @@ struct master_controller : rt::Object<master_controller, rt::Instance> {
     // ---- ownership and loadouts (saved)
     int characters_peta = 0, characters_zetta = 0, characters_deca = 0, characters_myria = 0,
         characters_exa = 0, characters_yatto = 0;
-    int equip_gb1 = 0, equip_gb2 = 0, equip_gb3 = 0, equip_gb4 = 0, equip_gl1 = 1, equip_gl2 = 0,
-        equip_gl3 = 0, equip_gl4 = 0, equip_ga1 = 0, equip_gbs = 0, equip_gls = 1, equip_gas = 0; // GIGA
-    int equip_tb1 = 0, equip_tb2 = 0, equip_tb3 = 0, equip_tb4 = 0, equip_tl1 = 0, equip_tl2 = 1,
-        equip_tl3 = 0, equip_tl4 = 0, equip_ta1 = 0, equip_tbs = 0, equip_tls = 2, equip_tas = 0; // TERA
-    int equip_pb1 = 0, equip_pb2 = 0, equip_pb3 = 0, equip_pb4 = 0, equip_pl1 = 0, equip_pl2 = 0,
-        equip_pl3 = 0, equip_pl4 = 0, equip_pa1 = 0, equip_pbs = 0, equip_pls = 0, equip_pas = 0; // PETA
-    int equip_zb1 = 0, equip_zb2 = 0, equip_zb3 = 0, equip_zb4 = 0, equip_zl1 = 0, equip_zl2 = 0,
-        equip_zl3 = 0, equip_zl4 = 0, equip_za1 = 0, equip_zbs = 0, equip_zls = 0, equip_zas = 0; // ZETTA
-    int equip_db1 = 0, equip_db2 = 0, equip_db3 = 0, equip_db4 = 0, equip_dl1 = 0, equip_dl2 = 0,
-        equip_dl3 = 0, equip_dl4 = 0, equip_da1 = 0, equip_dbs = 0, equip_dls = 0, equip_das = 0; // DECA
-    int equip_kb1 = 0, equip_kb2 = 0, equip_kb3 = 0, equip_kb4 = 0, equip_kl1 = 0, equip_kl2 = 0,
-        equip_kl3 = 0, equip_kl4 = 0, equip_ka1 = 0, equip_kbs = 0, equip_kls = 0, equip_kas = 0; // KILO
-    int equip_eb1 = 0, equip_eb2 = 0, equip_eb3 = 0, equip_eb4 = 0, equip_el1 = 0, equip_el2 = 0,
-        equip_el3 = 0, equip_el4 = 0, equip_ea1 = 0, equip_ebs = 0, equip_els = 0, equip_eas = 0; // EXA
-    int equip_yb1 = 0, equip_yb2 = 0, equip_yb3 = 0, equip_yb4 = 0, equip_yl1 = 0, equip_yl2 = 0,
-        equip_yl3 = 0, equip_yl4 = 0, equip_ya1 = 0, equip_ybs = 0, equip_yls = 0, equip_yas = 0; // YOTTA
-    int equip_gts = 0, equip_tts = 0; // equipment tutorials done
+    // Robot 1 to 8 at 0 to 7. GIGA starts on L.BOOST, TERA on L.DRIFT, each owning its leg.
+    Loadout loadouts[kRobots] = {{.l1 = 1, .ls = 1}, {.l2 = 1, .ls = 2}};
 
     // ---- the run being set up or played (not saved)
     int player = 0;            // 0 none, 1 to 8
@@ -110,6 +105,7 @@ struct master_controller : rt::Object<master_controller, rt::Instance> {
     Robot robot() const { return static_cast<Robot>(player); }
     Body body() const { return static_cast<Body>(equip_body); }
     Leg leg() const { return static_cast<Leg>(equip_leg); }
+    Loadout& loadout(Robot r) { return loadouts[static_cast<int>(r) - 1]; }
 
     // Sets vol and the master gain from a step 0..kVolumeSteps (clamped).
     void set_volume_step(int step);

@@ -28,22 +28,9 @@ int alive(Rig& r, const char* kind)
 
 double field(rt::Instance& i, std::string_view name)
 {
-    struct Reader : rt::Fields {
-        std::string_view want;
-        double got = -9999;
-        void field(std::string_view n, double& v) override { take(n, v); }
-        void field(std::string_view n, int& v) override { take(n, v); }
-        void field(std::string_view n, int64_t& v) override { take(n, static_cast<double>(v)); }
-        void field(std::string_view, bool&) override {}
-        void field(std::string_view, std::string&) override {}
-        void take(std::string_view n, double v)
-        {
-            if (n == want) got = v;
-        }
-    } rd;
-    rd.want = name;
-    i.fields(rd);
-    return rd.got;
+    double got = -9999;
+    rt::read_number(i, name, got);
+    return got;
 }
 
 } // namespace

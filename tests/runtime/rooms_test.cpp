@@ -45,28 +45,32 @@ harness::Game rooms_world()
 }
 
 // Every field, built-ins included, as text.
-struct Dump : rt::Fields {
+std::string dump(rt::Instance& i)
+{
     std::string out;
-    void field(std::string_view n, double& v) override
-    {
-        out += std::string(n) + "=" + std::to_string(v) + " ";
-    }
-    void field(std::string_view n, int& v) override { out += std::string(n) + "=" + std::to_string(v) + " "; }
-    void field(std::string_view n, int64_t& v) override
-    {
-        out += std::string(n) + "=" + std::to_string(v) + " ";
-    }
-    void field(std::string_view n, bool& v) override { out += std::string(n) + "=" + (v ? "1 " : "0 "); }
-    void field(std::string_view n, std::string& v) override { out += std::string(n) + "=" + v + " "; }
-};
+    rt::each_field(i, [&](const rt::FieldRef& f) {
+        out += std::string(f.name) + "=";
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, std::string>)
+                    out += *p;
+                else if constexpr (std::is_same_v<T, bool>)
+                    out += *p ? "1" : "0";
+                else
+                    out += std::to_string(*p);
+            },
+            f.place);
+        out += " ";
+    });
+    return out;
+}
 std::string dump_world(rt::World& w)
 {
     std::string s = w.current_room().name + "|";
     for (auto* i : w.all()) {
         if (i->persistent) continue;
-        Dump d;
-        i->fields(d);
-        s += i->kind->name() + "#" + std::to_string(i->order) + " " + d.out + "|";
+        s += i->kind->name() + "#" + std::to_string(i->order) + " " + dump(*i) + "|";
     }
     return s;
 }

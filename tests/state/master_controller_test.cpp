@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 using namespace state_test;
 
@@ -147,9 +149,9 @@ TEST(MasterController, StoredValuesThatAreNotNumbersReadAsDefaults)
     EXPECT_EQ(m.options_music, 1);
     EXPECT_EQ(m.options_sound, 1);
     EXPECT_EQ(m.options_language, 1); // the default 0, then settled from the system
-    EXPECT_EQ(m.equip_gls, 1);
-    EXPECT_EQ(m.equip_tl2, 1);
-    EXPECT_EQ(m.equip_gb1, 1);
+    EXPECT_EQ(m.loadout(state::Robot::giga).ls, 1);
+    EXPECT_EQ(m.loadout(state::Robot::tera).l2, 1);
+    EXPECT_EQ(m.loadout(state::Robot::giga).b1, 1);
 }
 
 // Effects loaded, the menu music at once, the run music eased in, the effects at once, master full.
@@ -254,9 +256,9 @@ TEST(MasterController, EveryWriteIsOnDiskAtOnce)
     EXPECT_EQ(g.saved("account", "mon"), 777);
     EXPECT_EQ(g.saved("account", "continues"), 4);
 
-    m.equip_pbs = 3;
-    m.equip_yas = 1;
-    m.equip_pb3 = 1; // an owned flag: SELECT! leaves those alone
+    m.loadout(state::Robot::peta).bs = 3;
+    m.loadout(state::Robot::yotta).as = 1;
+    m.loadout(state::Robot::peta).b3 = 1; // an owned flag: SELECT! leaves those alone
     state::save_loadouts();
     EXPECT_EQ(g.saved("equipment", "pbs"), 3);
     EXPECT_EQ(g.saved("equipment", "yas"), 1);
@@ -287,15 +289,170 @@ TEST(MasterController, FailedWriteKeepsTheWrittenCoinsForLaterReads)
     EXPECT_EQ(state::load_value("account", "continues", 1), 2);
 }
 
+// A save file as the game wrote it before the loadouts were grouped by robot: it reads into the
+// same fields under the same names, and rewriting the loadouts leaves it byte for byte as it was.
+TEST(MasterController, ASaveFileFromBeforeTheLoadoutsReadsAndRewritesTheSame)
+{
+    const std::string before = "[account]\n"
+                               "mon = 0\n"
+                               "\n"
+                               "\n"
+                               "[options]\n"
+                               "music = 1\n"
+                               "sound = 2\n"
+                               "language = 3\n"
+                               "cont_mobile = 4\n"
+                               "cont_show = 5\n"
+                               "\n"
+                               "\n"
+                               "[characters]\n"
+                               "peta = 6\n"
+                               "zetta = 0\n"
+                               "deca = 1\n"
+                               "myria = 2\n"
+                               "exa = 3\n"
+                               "yatto = 4\n"
+                               "\n"
+                               "\n"
+                               "[equipment]\n"
+                               "gb1 = 5\n"
+                               "gb2 = 6\n"
+                               "gb3 = 0\n"
+                               "gb4 = 1\n"
+                               "gl1 = 2\n"
+                               "gl2 = 3\n"
+                               "gl3 = 4\n"
+                               "gl4 = 5\n"
+                               "ga1 = 6\n"
+                               "gbs = 0\n"
+                               "gls = 1\n"
+                               "gas = 2\n"
+                               "gts = 3\n"
+                               "tb1 = 4\n"
+                               "tb2 = 5\n"
+                               "tb3 = 6\n"
+                               "tb4 = 0\n"
+                               "tl1 = 1\n"
+                               "tl2 = 2\n"
+                               "tl3 = 3\n"
+                               "tl4 = 4\n"
+                               "ta1 = 5\n"
+                               "tbs = 6\n"
+                               "tls = 0\n"
+                               "tas = 1\n"
+                               "tts = 2\n"
+                               "pb1 = 3\n"
+                               "pb2 = 4\n"
+                               "pb3 = 5\n"
+                               "pb4 = 6\n"
+                               "pl1 = 0\n"
+                               "pl2 = 1\n"
+                               "pl3 = 2\n"
+                               "pl4 = 3\n"
+                               "pa1 = 4\n"
+                               "pbs = 5\n"
+                               "pls = 6\n"
+                               "pas = 0\n"
+                               "zb1 = 1\n"
+                               "zb2 = 2\n"
+                               "zb3 = 3\n"
+                               "zb4 = 4\n"
+                               "zl1 = 5\n"
+                               "zl2 = 6\n"
+                               "zl3 = 0\n"
+                               "zl4 = 1\n"
+                               "za1 = 2\n"
+                               "zbs = 3\n"
+                               "zls = 4\n"
+                               "zas = 5\n"
+                               "db1 = 6\n"
+                               "db2 = 0\n"
+                               "db3 = 1\n"
+                               "db4 = 2\n"
+                               "dl1 = 3\n"
+                               "dl2 = 4\n"
+                               "dl3 = 5\n"
+                               "dl4 = 6\n"
+                               "da1 = 0\n"
+                               "dbs = 1\n"
+                               "dls = 2\n"
+                               "das = 3\n"
+                               "kb1 = 4\n"
+                               "kb2 = 5\n"
+                               "kb3 = 6\n"
+                               "kb4 = 0\n"
+                               "kl1 = 1\n"
+                               "kl2 = 2\n"
+                               "kl3 = 3\n"
+                               "kl4 = 4\n"
+                               "ka1 = 5\n"
+                               "kbs = 6\n"
+                               "kls = 0\n"
+                               "kas = 1\n"
+                               "eb1 = 2\n"
+                               "eb2 = 3\n"
+                               "eb3 = 4\n"
+                               "eb4 = 5\n"
+                               "el1 = 6\n"
+                               "el2 = 0\n"
+                               "el3 = 1\n"
+                               "el4 = 2\n"
+                               "ea1 = 3\n"
+                               "ebs = 4\n"
+                               "els = 5\n"
+                               "eas = 6\n"
+                               "yb1 = 0\n"
+                               "yb2 = 1\n"
+                               "yb3 = 2\n"
+                               "yb4 = 3\n"
+                               "yl1 = 4\n"
+                               "yl2 = 5\n"
+                               "yl3 = 6\n"
+                               "yl4 = 0\n"
+                               "ya1 = 1\n"
+                               "ybs = 2\n"
+                               "yls = 3\n"
+                               "yas = 4\n";
+    SaveDir dir;
+    dir.write(before);
+    harness::Game g(options(dir));
+    auto& m = state_of(g);
+    auto fields = fields_of(m);
+    const auto keys = all_save_keys();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].first != "equipment") continue;
+        const std::string name = field_of(keys[i].first, keys[i].second);
+        ASSERT_TRUE(fields.count(name)) << name;
+        EXPECT_EQ(number(fields[name]), static_cast<double>(i % 7)) << name;
+    }
+    struct Case {
+        state::Robot robot;
+        int state::Loadout::*part;
+        std::string_view key;
+    };
+    for (const Case& c : {Case{state::Robot::giga, &state::Loadout::b1, "gb1"},
+                          Case{state::Robot::giga, &state::Loadout::ts, "gts"},
+                          Case{state::Robot::tera, &state::Loadout::ls, "tls"},
+                          Case{state::Robot::kilo, &state::Loadout::a1, "ka1"},
+                          Case{state::Robot::yotta, &state::Loadout::as, "yas"}})
+        EXPECT_EQ(&(m.loadout(c.robot).*c.part), state::equip_field(c.key)) << c.key;
+
+    state::save_loadouts();
+    std::ifstream in(dir.path() / state::kSaveFile, std::ios::binary);
+    std::stringstream after;
+    after << in.rdbuf();
+    EXPECT_EQ(after.str(), before);
+}
+
 TEST(MasterController, LookupsByStoredCodeNeverReachOutOfRange)
 {
     SaveDir dir;
     dir.write("[equipment]\ngbs = 7\ngas = -3\n");
     harness::Game g(options(dir));
     auto& m = state_of(g);
-    EXPECT_EQ(m.equip_gbs, 7); // kept as stored
-    EXPECT_EQ(state::body_name(m.equip_gbs), "");
-    EXPECT_EQ(state::weapon_name(1, m.equip_gas), "");
+    EXPECT_EQ(m.loadout(state::Robot::giga).bs, 7); // kept as stored
+    EXPECT_EQ(state::body_name(m.loadout(state::Robot::giga).bs), "");
+    EXPECT_EQ(state::weapon_name(1, m.loadout(state::Robot::giga).as), "");
     EXPECT_EQ(state::body_name(0), "empty");
     EXPECT_EQ(state::leg_name(2), "L.DRIFT");
     EXPECT_EQ(state::weapon_name(6, 1), "K.CUT");
@@ -304,7 +461,7 @@ TEST(MasterController, LookupsByStoredCodeNeverReachOutOfRange)
     EXPECT_EQ(state::robot_name(0), "");
     EXPECT_EQ(state::character_field(2), nullptr);
     EXPECT_EQ(state::character_field(6), &m.characters_myria);
-    EXPECT_EQ(state::equip_field(6, "b1"), &m.equip_kb1); // KILO's letter is k
+    EXPECT_EQ(state::equip_field(6, "b1"), &m.loadout(state::Robot::kilo).b1); // KILO's letter is k
     EXPECT_EQ(state::equip_field(3, "ts"), nullptr);
     EXPECT_EQ(state::equip_field(0, "b1"), nullptr);
     EXPECT_EQ(state::equip_field("zz9"), nullptr);

@@ -51,22 +51,23 @@ inline harness::Options options(const SaveDir& dir, rt::Platform platform = rt::
 
 using Value = std::variant<double, int64_t, std::string>;
 
-// Every field the state object exposes, by name.
-class Collect : public rt::Fields {
-public:
-    std::map<std::string, Value> values;
-    void field(std::string_view n, double& v) override { values[std::string(n)] = v; }
-    void field(std::string_view n, int& v) override { values[std::string(n)] = static_cast<int64_t>(v); }
-    void field(std::string_view n, int64_t& v) override { values[std::string(n)] = v; }
-    void field(std::string_view n, bool& v) override { values[std::string(n)] = static_cast<int64_t>(v); }
-    void field(std::string_view n, std::string& v) override { values[std::string(n)] = v; }
-};
-
+// Every field an instance exposes, by name.
 inline std::map<std::string, Value> fields_of(rt::Instance& i)
 {
-    Collect c;
-    i.fields(c);
-    return c.values;
+    std::map<std::string, Value> values;
+    rt::each_field(i, [&](const rt::FieldRef& f) {
+        Value& v = values[std::string(f.name)];
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, double> || std::is_same_v<T, std::string>)
+                    v = *p;
+                else
+                    v = static_cast<int64_t>(*p);
+            },
+            f.place);
+    });
+    return values;
 }
 
 inline double number(const Value& v)

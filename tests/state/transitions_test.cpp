@@ -76,7 +76,7 @@ TEST(Transitions, FadeInsStartOpaqueAndVanish)
         RunRoom r;
         auto* fade = r.make(kind);
         double ani = 0;
-        ASSERT_TRUE(state::read_number(*fade, "ani", ani));
+        ASSERT_TRUE(rt::read_number(*fade, "ani", ani));
         EXPECT_EQ(ani, 100) << kind;
         r.g().run(1);
         EXPECT_NEAR(cover_alpha(r, rt::kBlack), frames == 7 ? 0.85 : 0.99, 1e-12) << kind;
