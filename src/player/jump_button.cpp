@@ -13,9 +13,8 @@ constexpr double kDriftFall = 1; // L.DRIFT: falling held to 1 a frame before gr
 constexpr double kJetTakeOff = -3;
 constexpr double kJetThrust = 1.3; // against gravity 1
 constexpr double kJetTopSpeed = -6;
-constexpr double kJetBudget = 60;
 constexpr double kFloatKick = -2;
-constexpr double kFloatBudget = 15;
+constexpr double kJetEffectDy = 47;
 
 const ControlSources kJumpSources{.key = rt::Key::space,
                                   .mouse = rt::MouseButton::right,
@@ -42,7 +41,7 @@ void jump_button::on_create()
     lfoat_length = kFloatBudget;
 }
 
-void jump_button::press()
+void jump_press()
 {
     giga* r = robot();
     if (!r) return;
@@ -61,52 +60,67 @@ void jump_button::press()
     }
 }
 
-void jump_button::hold()
+void drift_steps(giga& r)
+{
+    if (mc().leg() != Leg::drift) return;
+    if (rt::gt(r.vspeed, kDriftFall)) r.vspeed = kDriftFall;
+    if (rt::gt(r.vspeed, 0)) {
+        if (!any_of("f_drift_effect")) spawn("f_drift_effect", r.x, r.y);
+        spawn("drift_effect", r.x, r.y);
+    }
+}
+
+void jet_steps(giga& r, double budget, double effect_dy)
 {
     auto& m = mc();
+    if (m.leg() != Leg::jet) return;
+    if (r.djump == Jump::ready && rt::eq(r.vspeed, 0)) {
+        r.vspeed = kJetTakeOff;
+        r.djump = Jump::first_used;
+    }
+    if (rt::gt(r.vspeed, kJetTopSpeed) && rt::lt(m.float_time, budget)) {
+        r.vspeed -= kJetThrust;
+        m.float_time += 1;
+        spawn("jet_effect", r.x + 8, r.y + effect_dy);
+    }
+    if (!any_of("f_drift_effect")) spawn("f_drift_effect", r.x, r.y);
+    if (rt::ge(m.float_time, budget)) r.djump = Jump::spent;
+}
+
+void float_steps(giga& r, double budget)
+{
+    auto& m = mc();
+    if (m.leg() != Leg::float_) return;
+    if (rt::gt(r.vspeed, 0) && rt::lt(m.float_time, budget)) {
+        r.vspeed = kFloatKick;
+        m.float_time += 1;
+    }
+    if (rt::eq(r.vspeed, 0) && !any_of("f_drift_effect")) spawn("f_drift_effect", r.x, r.y);
+    if (r.djump == Jump::first_used) spawn("float_effect", r.x, r.y);
+    if (rt::ge(m.float_time, budget)) r.djump = Jump::spent;
+}
+
+void jump_hold(double& jet_length, double& lfoat_length)
+{
+    giga* r = robot();
+    jet_length = kJetBudget;
+    lfoat_length = kFloatBudget;
+    if (!r) return;
+    drift_steps(*r);
+    jet_steps(*r, jet_length, kJetEffectDy);
+    float_steps(*r, lfoat_length);
+}
+
+void jump_button::press()
+{
+    jump_press();
+}
+
+void jump_button::hold()
+{
     // The icon lights whether or not a robot plays (a spawn with no robot number keeps the controls).
     light_icon();
-    giga* r = robot();
-    if (!r) {
-        jet_length = kJetBudget;
-        lfoat_length = kFloatBudget;
-        return;
-    }
-    const Leg leg = m.leg();
-
-    if (leg == Leg::drift) {
-        if (rt::gt(r->vspeed, kDriftFall)) r->vspeed = kDriftFall;
-        if (rt::gt(r->vspeed, 0)) {
-            if (!any_of("f_drift_effect")) spawn("f_drift_effect", r->x, r->y);
-            spawn("drift_effect", r->x, r->y);
-        }
-    }
-
-    jet_length = kJetBudget;
-    if (leg == Leg::jet) {
-        if (r->djump == Jump::ready && rt::eq(r->vspeed, 0)) {
-            r->vspeed = kJetTakeOff;
-            r->djump = Jump::first_used;
-        }
-        if (rt::gt(r->vspeed, kJetTopSpeed) && rt::lt(m.float_time, jet_length)) {
-            r->vspeed -= kJetThrust;
-            m.float_time += 1;
-            spawn("jet_effect", r->x + 8, r->y + 47);
-        }
-        if (!any_of("f_drift_effect")) spawn("f_drift_effect", r->x, r->y);
-        if (rt::ge(m.float_time, jet_length)) r->djump = Jump::spent;
-    }
-
-    lfoat_length = kFloatBudget;
-    if (leg == Leg::float_) {
-        if (rt::gt(r->vspeed, 0) && rt::lt(m.float_time, lfoat_length)) {
-            r->vspeed = kFloatKick;
-            m.float_time += 1;
-        }
-        if (rt::eq(r->vspeed, 0) && !any_of("f_drift_effect")) spawn("f_drift_effect", r->x, r->y);
-        if (r->djump == Jump::first_used) spawn("float_effect", r->x, r->y);
-        if (rt::ge(m.float_time, lfoat_length)) r->djump = Jump::spent;
-    }
+    jump_hold(jet_length, lfoat_length);
 }
 
 void jump_button::fields(rt::Fields& f)

@@ -3,6 +3,7 @@
 #include "player/effects.hpp"
 #include "player/hud.hpp"
 #include "player/jump_button.hpp"
+#include "player/old_buttons.hpp"
 #include "player/robot.hpp"
 #include "player/shoot_button.hpp"
 
@@ -34,6 +35,8 @@ void register_kinds(rt::World& w)
     w.add<character_spawn>({.name = "character_spawn", .visible = false});
     w.add<jump_button>({.name = "jump_button", .mask = kButtonArea, .visible = false});
     w.add<shoot_button>({.name = "shoot_button", .mask = kButtonArea, .visible = false});
+    w.add<old_jump_button>({.name = "old_jump_button", .mask = kButtonArea, .visible = false});
+    w.add<old_shoot_button>({.name = "old_shoot_button", .mask = kButtonArea, .visible = false});
     w.add<shots_parent>({.name = "shots_parent"});
     w.add<object66>({.name = "object66", .image = "giga_stand", .mask = kRobotMask});
     // Only the level pieces are ground to land on; the free tests count every solid.

@@ -29,28 +29,48 @@ template <class T> T* as()
 {
     return rt::world().first<T>();
 }
+} // namespace
 
 void arm(giga& r, int countdown)
 {
     r.shoot = 1;
     r.shoot_ani = countdown;
 }
-} // namespace
 
 shoot_button::shoot_button()
 {
     sources_ = &kFireSources;
 }
 
-void shoot_button::on_destroy()
+void stop_fire_sounds()
 {
     rt::audio().stop("g_shot_2_sound");
     rt::audio().stop("g_shot_2a_sound");
 }
 
+void shoot_button::on_destroy()
+{
+    stop_fire_sounds();
+}
+
 void shoot_button::hold()
 {
     light_icon();
+    fire_hold();
+}
+
+void shoot_button::press()
+{
+    fire_press();
+}
+
+void shoot_button::release()
+{
+    fire_release();
+}
+
+void fire_hold()
+{
     giga* r = as<giga>();
     if (r && robot_number() == Robot::giga && weapon() == 1) r->charge += 1;
     if (auto* t = as<tera>(); t && weapon() == 0 && live("t_shot") < kBeamCap) {
@@ -64,7 +84,7 @@ void shoot_button::hold()
     }
 }
 
-void shoot_button::press()
+void fire_press()
 {
     const Robot n = robot_number();
     const int arm_no = weapon();
@@ -106,7 +126,7 @@ void shoot_button::press()
     }
 }
 
-void shoot_button::release()
+void fire_release()
 {
     const Robot n = robot_number();
     const int arm_no = weapon();

@@ -15,4 +15,15 @@ struct shoot_button : rt::Object<shoot_button, control_button> {
     void release() override;
 };
 
+struct giga;
+
+// The fire actions, shared by the fire control and its legacy form.
+void fire_hold();
+void fire_press();
+void fire_release();
+// Readies the robot's weapon: it fires when shoot_ani counts down to its value.
+void arm(giga& r, int countdown);
+// Removing a fire control silences the charge glow.
+void stop_fire_sounds();
+
 } // namespace player

@@ -8,6 +8,7 @@
 #include "player/jump_button.hpp"
 #include "player/robot.hpp"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -98,7 +99,9 @@ inline void add_robot_images(rt::Assets& a)
 
 class Rig {
 public:
-    explicit Rig(rt::Platform platform = rt::Platform::desktop) : g_(options(platform))
+    // `extra` registers a test's own kinds beside the rig's.
+    explicit Rig(rt::Platform platform = rt::Platform::desktop, std::function<void(rt::Engine&)> extra = {})
+        : g_(options(platform, std::move(extra)))
     {
         g_.clear_created();
         g_.world().goto_room(kRoom);
@@ -175,11 +178,12 @@ public:
     }
 
 private:
-    static harness::Options options(rt::Platform platform)
+    static harness::Options options(rt::Platform platform, std::function<void(rt::Engine&)> extra)
     {
         harness::Options o;
         o.platform = platform;
-        o.before_start = [](rt::Engine& e) {
+        o.before_start = [extra = std::move(extra)](rt::Engine& e) {
+            if (extra) extra(e);
             e.world.add_room(kRoom);
             add_robot_images(e.assets);
             add_box(e.assets, "rig_spike", 8, 8);
