@@ -264,15 +264,30 @@ Canvas nurikabe(int look)
     return c;
 }
 
+// A row of four teeth on a base plate, 32 across: the cell pair the pieces leave for it.
 Canvas spike(bool hanging)
 {
-    Canvas c(16, 16);
-    for (int x = 0; x < 16; x += 8) {
-        c.polygon({{x, 16}, {x + 4, 1}, {x + 8, 16}}, pal::stone_lt);
-        c.polygon({{x + 3, 5}, {x + 4, 1}, {x + 5, 5}}, pal::white);
+    Canvas c(32, 32);
+    c.rect(0, 27, 32, 5, pal::stone);
+    for (int x = 0; x < 32; x += 8) {
+        c.polygon({{x, 28}, {x + 4, 2}, {x + 8, 28}}, pal::stone_lt);
+        c.polygon({{x + 3, 9}, {x + 4, 2}, {x + 5, 9}}, pal::white);
     }
     c.outline(pal::ink);
     return hanging ? c.flipped() : c;
+}
+
+// Not yet told which way it faces: teeth both ways from a middle bar.
+Canvas spike_plain()
+{
+    Canvas c(32, 32);
+    for (int x = 0; x < 32; x += 8) {
+        c.polygon({{x, 16}, {x + 4, 2}, {x + 8, 16}}, pal::stone_lt);
+        c.polygon({{x, 16}, {x + 4, 30}, {x + 8, 16}}, pal::stone_lt);
+    }
+    c.rect(0, 13, 32, 6, pal::stone);
+    c.outline(pal::ink);
+    return c;
 }
 
 void register_regular(rt::Assets& a)
@@ -332,10 +347,10 @@ void register_hazards(rt::Assets& a)
     for (int i = 0; i < 3; ++i) add(a, ImageDef(names[i], nurikabe(i)).box(0, 0, 64, 64));
     add(a, ImageDef("nurikabe_an1_closed", nurikabe(-1)).box(0, 0, 64, 64));
     add(a, ImageDef("nurikabe_frozen", frozen(nurikabe(0))).box(0, 0, 64, 64));
-    // Hanging, standing and not yet decided: one shape for all three.
-    add(a, ImageDef("spike", spike(false)).box(0, 0, 16, 16));
-    add(a, ImageDef("spike_top", spike(true)).box(0, 0, 16, 16));
-    add(a, ImageDef("spike_bottom", spike(false)).box(0, 0, 16, 16));
+    // Hanging, standing and not yet decided share one box: the teeth are what hurts.
+    add(a, ImageDef("spike", spike_plain()).box(0, 0, 32, 32));
+    add(a, ImageDef("spike_top", spike(true)).box(0, 0, 32, 32));
+    add(a, ImageDef("spike_bottom", spike(false)).box(0, 0, 32, 32));
     add(a, ImageDef("lamp_ani", frames(4, lamp)).box());
     add(a, ImageDef("lamp_frozen", frozen(lamp(0))).box());
 }

@@ -10,6 +10,7 @@
 #include "run/targets.hpp"
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace field {
@@ -77,7 +78,15 @@ public:
 
     template <class T = rt::Instance> T* make(std::string_view kind, double x, double y)
     {
-        return static_cast<T*>(w().create(kind, x, y));
+        rt::Instance* i = w().create(kind, x, y);
+        made_[i] = i->id;
+        return static_cast<T*>(i);
+    }
+    // Whether something this field made still exists; never reads a removed instance.
+    bool alive(const rt::Instance* i)
+    {
+        auto it = made_.find(i);
+        return it != made_.end() && g_.world().find(it->second) == i;
     }
     int count(std::string_view kind) { return g_.count(kind); }
     int sounds(const std::string& name)
@@ -101,6 +110,7 @@ private:
         return o;
     }
     harness::Game g_;
+    std::map<const rt::Instance*, int64_t> made_;
 };
 
 } // namespace field

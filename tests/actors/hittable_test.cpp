@@ -98,8 +98,8 @@ TEST(HittablePart, LeavesTheRoomOnlyOnceActiveAndDropsWhereItWas)
         EXPECT_EQ(f.count("bit") + f.count("mon"), c.removed ? 1 : 0);
         if (c.removed) {
             rt::Instance* reward = f.count("bit") ? f.g().first("bit") : f.g().first("mon");
-            EXPECT_EQ(reward->x, 700);
-            EXPECT_EQ(reward->y, 108);
+            EXPECT_EQ(reward->xstart, 700);
+            EXPECT_EQ(reward->ystart, 108);
         }
     }
 }

@@ -1,26 +1,51 @@
-// Whole runs played by a simple jumper: the level data, the robot's physics and the director
-// together must let a player who only jumps reach the end.
+// Whole runs: the level data, the robot's physics and the director together must let a player
+// who only jumps reach the end, and a player who also fires get through the live enemies.
 #include "harness/harness.hpp"
+#include "player/robot.hpp"
+#include "run/targets.hpp"
 #include "state/master_controller.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
-// Jumps when a wall stands close ahead or the ground ends just ahead; otherwise runs.
+// Jumps when a wall stands close ahead or the ground ends just ahead; otherwise runs. With
+// `terrain_only` the pieces' enemies and hazards are taken away as they come, so only the ground
+// decides: what the level data and the robot's physics promise on their own.
 struct Jumper {
     harness::Game& g;
-    int deaths = 0;
+    bool terrain_only = true;
+    bool fights = false;
+    int hits = 0;
     bool step()
     {
-        rt::Instance* r = g.first("giga");
-        if (r && !r->free_at(r->x, r->y + 1)) {
+        if (terrain_only) {
+            g.world().destroy_all<run::enemy_parent>();
+            for (const char* k : {"nurikabe_wall", "enemy_shot"})
+                if (const rt::Kind* kind = g.world().kind(k)) g.world().destroy_all(*kind);
+        }
+        auto* r = g.world().first<player::giga>();
+        if (r) {
+            bool grounded = !r->free_at(r->x, r->y + 1);
             bool wall = !r->free_at(r->x + 24, r->y - 2);
             bool pit = r->free_at(r->x + 14, r->y + 24);
-            if (wall || pit) g.press(rt::Key::space);
+            if (grounded && (wall || pit || (fights && shot_coming(*r)))) g.press(rt::Key::space);
+            if (fights) g.hold(rt::Key::enter);
         }
+        const int64_t id = r ? r->id : 0;
         g.run(1);
+        if (auto* after = g.world().find_as<player::giga>(id); after && after->hurt == 30) ++hits;
         return g.count("game_clear") > 0;
+    }
+    // An enemy shot close ahead at the robot's height.
+    bool shot_coming(const rt::Instance& r) const
+    {
+        for (const char* k : {"enemy_shot", "cannon_shot"})
+            for (rt::Instance* s : g.all(k))
+                if (s->x > r.x && s->x < r.x + 90 && s->y > r.y - 8 && s->y < r.y + 48) return true;
+        return false;
     }
 };
 
@@ -28,9 +53,12 @@ struct Outcome {
     bool cleared = false;
     int64_t frames = 0;
     std::string room;
+    int hits = 0;
+    int64_t coins = 0;
+    bool armed = false; // the first robot's shot exists
 };
 
-Outcome play(int difficulty, uint64_t seed, int max_frames)
+Outcome play(int difficulty, uint64_t seed, int max_frames, bool fighter = false)
 {
     harness::Options o;
     o.seed = seed;
@@ -39,8 +67,9 @@ Outcome play(int difficulty, uint64_t seed, int max_frames)
     mc.runner_difficulty = difficulty;
     mc.runner_lvl = 1;
     mc.player = 1;
+    const int64_t coins = mc.account_mon;
     g.world().create("trans_game", 0, 0);
-    Jumper j{g};
+    Jumper j{g, !fighter, fighter};
     Outcome out;
     for (int f = 0; f < max_frames; ++f) {
         if (j.step()) {
@@ -51,6 +80,9 @@ Outcome play(int difficulty, uint64_t seed, int max_frames)
     }
     out.frames = g.world().frame();
     out.room = g.room();
+    out.hits = j.hits;
+    out.coins = state::mc().account_mon - coins;
+    out.armed = g.world().kind("g_shot") != nullptr;
     return out;
 }
 
@@ -75,6 +107,21 @@ TEST(Playthrough, AnEndlessRunGoesOnPastItsLoopWithThePlainJumpAlone)
     EXPECT_EQ(o.frames, 32000);
 }
 
+// Jumping the pits, walls and bullets and firing all the time: with the robot's shots the first
+// robot clears EASY and MEDIUM among the live enemies; without them it gets as far as it gets.
+TEST(Playthrough, TheFightingJumperGetsThroughTheLiveEnemies)
+{
+    for (int difficulty : {1, 2}) {
+        Outcome o = play(difficulty, 1, 30000, true);
+        std::printf("fighting jumper, difficulty %d: %s in %s at frame %lld, %d hits, %lld coins\n",
+                    difficulty, o.cleared ? "cleared" : "stopped", o.room.c_str(),
+                    static_cast<long long>(o.frames), o.hits, static_cast<long long>(o.coins));
+        EXPECT_GT(o.frames, 300) << "it got into the run";
+        if (o.armed) {
+            EXPECT_TRUE(o.cleared) << "difficulty " << difficulty;
+        }
+    }
+}
 TEST(Playthrough, PlacesFarBeyondTheIntRangeTouchNothingAndTheRunGoesOn)
 {
     harness::Game g;

@@ -5,6 +5,7 @@
 #include "run/props.hpp"
 #include "run/run_world.hpp"
 #include "run/slots.hpp"
+#include "run/targets.hpp"
 
 #include "harness/harness.hpp"
 
@@ -48,8 +49,12 @@ struct EasyRun {
     giga* robot() { return g.world().first<giga>(); }
     run::lvl_marker* director() { return g.world().first<run::lvl_marker>(); }
 
+    // The run's enemies and hazards are taken away as they come: these runs are about the pieces.
     void frame()
     {
+        g.world().destroy_all<run::enemy_parent>();
+        for (const char* k : {"nurikabe_wall", "enemy_shot"})
+            if (const rt::Kind* kind = g.world().kind(k)) g.world().destroy_all(*kind);
         giga* r = robot();
         if (r && r->ground_below() && r->x < 153) g.press(rt::Key::space);
         g.run(1);

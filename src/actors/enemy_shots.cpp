@@ -1,0 +1,65 @@
+// The guns' bullet and the cauldron's shell. Neither resets its tint, both go the moment they are
+// outside the room, and both burst on the terrain and on the robot.
+#include "actors/enemies.hpp"
+#include "runtime/engine.hpp"
+#include "runtime/math.hpp"
+
+namespace actors {
+
+namespace {
+constexpr double kBulletSpeed = 14;
+constexpr double kBulletDamage = 2;
+constexpr double kShellDirection = 135, kShellSpeed = 18, kShellGravity = 1;
+constexpr double kShellDamage = 4;
+} // namespace
+
+// Gone without a burst once shot down, or once something has stopped it.
+template <class Self, class Base> void hostile_shot<Self, Base>::on_step()
+{
+    if (this->hp <= 0 || rt::eq(this->hspeed, 0)) this->destroy();
+}
+
+template <class Self, class Base> void hostile_shot<Self, Base>::on_robot(giga& robot)
+{
+    hurt_robot(robot, damage());
+    burst(*this);
+}
+
+template struct hostile_shot<enemy_shot, hittable>;
+template struct hostile_shot<cannon_shot, enemy_parent>;
+
+void enemy_shot::on_create()
+{
+    set_motion(180, kBulletSpeed);
+    hp = 1;
+    aim_x = 4;
+    aim_y = 3;
+}
+
+// The flame takes no harm from it.
+void enemy_shot::on_burabura(burabura&)
+{
+    burst(*this);
+}
+
+double enemy_shot::damage() const
+{
+    return kBulletDamage;
+}
+
+void cannon_shot::on_create()
+{
+    set_motion(kShellDirection, kShellSpeed);
+    gravity = kShellGravity;
+    gravity_direction = 270;
+    hp = 8;
+    aim_x = 5;
+    aim_y = 5;
+}
+
+double cannon_shot::damage() const
+{
+    return kShellDamage;
+}
+
+} // namespace actors

@@ -1,0 +1,154 @@
+// The falling wall and the tutorial block: they scroll in, arm in the zone and drop 16 pixels a
+// frame once out of it, then stand as walls that step left with the pieces and hold the robot back.
+#include "actors/hazards.hpp"
+
+#include "runtime/engine.hpp"
+#include "state/codes.hpp"
+
+namespace actors {
+
+namespace {
+constexpr double kShiftX = -3; // set out one scroll step early
+constexpr double kDrop = 16;
+constexpr double kAim = 32, kBoom = 32;
+constexpr double kSize = 64;
+constexpr double kTutorialFloor = 160; // the tutorial block stops here whatever lies below
+constexpr double kWallHp = 60, kTutorialHp = 10;
+constexpr int kDustPuffs = 9;
+constexpr double kDustStep = 8;
+constexpr double kDepthHazard = 10; // in front of the pieces, behind the enemies
+
+const WallRow kNurikabeFall{.standing = false, .tutorial = false, .becomes = "nurikabe_wall"};
+const WallRow kNurikabeWall{.standing = true, .tutorial = false, .becomes = nullptr};
+const WallRow kTutblockFall{.standing = false, .tutorial = true, .becomes = "tutblock_wall"};
+const WallRow kTutblockWall{.standing = true, .tutorial = true, .becomes = nullptr};
+} // namespace
+
+void falling_wall::on_create()
+{
+    aim_x = aim_y = kAim;
+    frozen = -1;
+    if (wall().standing) return; // a wall keeps what its fall had
+    hp = wall().tutorial ? kTutorialHp : kWallHp;
+    ani = hspd = vspd = 0;
+    x += kShiftX;
+}
+
+void falling_wall::on_begin_step()
+{
+    reset_tint();
+    dropped = false;
+    if (wall().standing) return;
+    if (activate == 1 && !run::touches(*this, "activate_zone") && frozen <= 0) {
+        fell_from = y;
+        y += kDrop;
+        dropped = true;
+    }
+}
+
+void falling_wall::on_step()
+{
+    frozen -= 1;
+    if (!wall().standing) {
+        set_motion(180, kScrollSpeed);
+        beaten(kBoom, kBoom);
+        if (wall().tutorial && alive() && y >= kTutorialFloor) {
+            hspeed = 0;
+            y = kTutorialFloor;
+            turn_into_wall();
+        }
+        return;
+    }
+    if (!wall().tutorial) {
+        // With no robot there is nothing to watch, and the wall does not even die.
+        if (!rt::world().exists<giga>()) return;
+        watch_robot();
+    }
+    beaten(kBoom, kBoom);
+    hspeed = vspeed = gravity = 0;
+}
+
+void falling_wall::watch_robot()
+{
+    giga* robot = rt::world().first<giga>();
+    if (robot->x >= x) set_image("nurikabe_ani1_cent");
+    if (robot->x >= x + kSize) set_image("nurikabe_ani1_right");
+    if (meeting<giga>(x, y - 1) || meeting<giga>(x - 1, y)) set_image("nurikabe_an1_closed");
+}
+
+// The runtime has put the wall back only to where its drop took it, so it lands from the height
+// it had before the drop: flush on the terrain it reached.
+void falling_wall::on_land(run::lvl_parent&)
+{
+    if (dropped) y = fell_from;
+    if (!meeting<run::lvl_parent>(x, y + kDrop)) return;
+    hspeed = 0;
+    move_contact_solid(270, static_cast<int>(kDrop));
+    turn_into_wall();
+}
+
+void falling_wall::turn_into_wall()
+{
+    rt::world().change_kind(*this, rt::world().kind_or_throw(wall().becomes), true);
+    rt::audio().play("nurikabe_land_sound");
+    for (int i = 0; i < kDustPuffs; ++i) run::create_if_known("dust_effect", x + i * kDustStep, y + kSize);
+}
+
+void falling_wall::on_zone(run::zone&)
+{
+    if (activate == 0) activate = 1;
+}
+
+void falling_wall::on_end_step()
+{
+    if (wall().standing) {
+        if (frozen == 0) set_image("nurikabe_ani1_left");
+        if (frozen > 0) set_image("nurikabe_frozen");
+        // By position: the walls keep step with the pieces, whatever a speed would do.
+        x -= kScrollSpeed;
+        return;
+    }
+    if (frozen < 0) {
+        hspd = hspeed;
+        vspd = vspeed;
+    } else if (frozen == 0) {
+        hspeed = hspd;
+        vspeed = vspd;
+        set_image("nurikabe_ani1_left");
+    } else {
+        hspeed = -kScrollSpeed;
+        vspeed = 0;
+        ani = 0;
+        set_image("nurikabe_frozen");
+    }
+}
+
+void falling_wall::on_outside_room()
+{
+    if (activate == 1) destroy();
+}
+
+void falling_wall::fields(rt::Fields& f)
+{
+    enemy_parent::fields(f);
+    f.field("fell_from", fell_from);
+    f.field("dropped", dropped);
+}
+
+void register_falling_walls(rt::World& w)
+{
+    const char* img = "nurikabe_ani1_left";
+    w.add_data<falling_wall>({.name = "nurikabe_fall", .image = img, .depth = kDepthHazard}, kNurikabeFall)
+        .collides<run::lvl_parent>(&falling_wall::on_land)
+        .collides<run::zone>("activate_zone", &falling_wall::on_zone);
+    // The standing wall is solid for the robot and is in no parent kind: the shots name it.
+    w.add_data<falling_wall>(
+        {.name = "nurikabe_wall", .image = img, .depth = kDepthHazard, .solid = true, .no_parent = true},
+        kNurikabeWall);
+    w.add_data<falling_wall>({.name = "tutblock_fall", .image = img, .depth = kDepthHazard}, kTutblockFall)
+        .collides<run::zone>("activate_zone", &falling_wall::on_zone);
+    w.add_data<falling_wall>({.name = "tutblock_wall", .image = img, .depth = kDepthHazard, .solid = true},
+                             kTutblockWall);
+}
+
+} // namespace actors

@@ -1,0 +1,52 @@
+// The cat: dashes left at 9 once awake, one puff of dust every six frames.
+#include "actors/enemies.hpp"
+#include "runtime/engine.hpp"
+
+namespace actors {
+
+namespace {
+constexpr double kDash = 9;
+constexpr int kSecondImage = 3, kCycle = 6;
+constexpr double kDustX = 8, kDustY = 16;
+const EnemyRow kRow{.hp = 11,
+                    .aim_x = 8,
+                    .aim_y = 8,
+                    .damage = 6,
+                    .bit_chance = 2,
+                    .drop_x = 8,
+                    .drop_y = 0,
+                    .boom_x = 16,
+                    .boom_y = 8,
+                    .gravity = 1,
+                    .freeze = {.save_h = true,
+                               .save_v = true,
+                               .thaw_gravity = 1,
+                               .drifts = true,
+                               .frozen_ani = 0,
+                               .frozen_image = "neko_frozen"}};
+} // namespace
+
+const EnemyRow& neko::row() const
+{
+    return kRow;
+}
+
+void neko::on_step()
+{
+    frozen -= 1;
+    beaten();
+    if (activate != 1) return;
+    ani += 1;
+    if (ani == 1) run::create_if_known("dust_effect", x + kDustX, y + kDustY);
+    set_image(ani < kSecondImage ? "neko_ani1" : "neko_ani2");
+    if (ani >= kCycle) ani = 0;
+}
+
+void neko::on_zone(run::zone&)
+{
+    if (activate == 0) rt::audio().play("neko_rev");
+    set_motion(180, kDash);
+    activate = 1;
+}
+
+} // namespace actors
