@@ -5,6 +5,7 @@
 #include "player/jump_button.hpp"
 #include "player/robot.hpp"
 #include "player/shoot_button.hpp"
+#include "player/shots.hpp"
 
 namespace player {
 
@@ -48,6 +49,7 @@ void register_kinds(rt::World& w)
     w.add<yatto>({.name = "yatto", .image = "yatto_stand", .depth = state::depth::kRobot});
     register_hud(w);
     register_effects(w);
+    register_shots(w);
 }
 
 } // namespace player

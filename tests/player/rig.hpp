@@ -8,6 +8,7 @@
 #include "player/jump_button.hpp"
 #include "player/robot.hpp"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -98,7 +99,9 @@ inline void add_robot_images(rt::Assets& a)
 
 class Rig {
 public:
-    explicit Rig(rt::Platform platform = rt::Platform::desktop) : g_(options(platform))
+    // extra: more kinds for the test, registered with the game's own before the world starts.
+    explicit Rig(rt::Platform platform = rt::Platform::desktop, std::function<void(rt::Engine&)> extra = {})
+        : g_(options(platform, std::move(extra)))
     {
         g_.clear_created();
         g_.world().goto_room(kRoom);
@@ -175,11 +178,12 @@ public:
     }
 
 private:
-    static harness::Options options(rt::Platform platform)
+    static harness::Options options(rt::Platform platform, std::function<void(rt::Engine&)> extra)
     {
         harness::Options o;
         o.platform = platform;
-        o.before_start = [](rt::Engine& e) {
+        o.before_start = [extra](rt::Engine& e) {
+            if (extra) extra(e);
             e.world.add_room(kRoom);
             add_robot_images(e.assets);
             add_box(e.assets, "rig_spike", 8, 8);
@@ -191,8 +195,20 @@ private:
             e.world.add<slow_lift>({.name = "rig_slow_lift"});
             for (const char* k : kStandIns)
                 if (!e.world.kind(k)) e.world.add_data<counted>({.name = k}, nullptr);
-            for (const char* k : kShotStandIns)
-                if (!e.world.kind(k)) e.world.add_data<counted_shot>({.name = k}, nullptr);
+            for (const char* k : kShotStandIns) {
+                if (!e.world.kind(k)) {
+                    e.world.add_data<counted_shot>({.name = k}, nullptr);
+                    continue;
+                }
+                // A real shot kind is counted as it is made, so a test can tell what was fired
+                // even once the shot has flown off.
+                for (const auto& kind : e.world.kinds())
+                    if (kind->name() == k)
+                        kind->make = [make = kind->make, name = std::string(k)] {
+                            ++counted::made()[name];
+                            return make();
+                        };
+            }
         };
         return o;
     }
