@@ -45,11 +45,20 @@ struct ShotRow {
 
 // What every shot class shares: its row and its hit rules by target kind.
 struct shot : rt::Object<shot, shots_parent> {
+    using kind_data = ShotRow;
     double ani = 0, alph = 0, flag = 0;
     const ShotRow& row() const { return *kind->data_as<ShotRow>(); }
     virtual void strike(Target, Struck&) {}
     virtual void on_terrain(lvl_parent&) {}
     void fields(rt::Fields& f) override;
+    // The collision handler for a target class in a role.
+    template <class T, Target R> void hit_as(T& t)
+    {
+        Struck s{t, t.hp};
+        if constexpr (requires { t.frozen; }) s.frozen = &t.frozen;
+        if constexpr (requires { t.activate; }) s.activate = &t.activate;
+        strike(R, s);
+    }
 
 protected:
     static double by_platform(const double (&d)[2]);
@@ -181,21 +190,20 @@ struct freeze_shot : rt::Object<freeze_shot, bolt> {
 void register_shots(rt::World& w);
 
 // Lets the shots hit a target kind another subsystem owns: every shot kind with a rule for the
-// role gets a collision handler for T. T carries `hp`, and `frozen` and `activate` where a rule
+// role R gets a collision handler for T. T carries `hp`, and `frozen` and `activate` where a rule
 // reads them. The owner calls it when it registers T.
-template <class T> void shots_hit(rt::World& w, Target role)
+// The target classes the shots were given, for the step to contact.
+void add_target_class(const rt::Kind* const* registered);
+
+template <class T, Target R> void shots_hit(rt::World& w)
 {
+    add_target_class(&T::registered);
+    if (!shots_parent::registered) return;
     for (const auto& k : w.kinds()) {
+        if (!k->is_a(*shots_parent::registered)) continue;
         const ShotRow* r = k->data_as<ShotRow>();
-        if (!shots_parent::registered || !k->is_a(*shots_parent::registered) || !r) continue;
-        if (!(r->roles & role_bit(role))) continue;
-        k->own.push_back({nullptr, &T::registered, [role](rt::Instance& a, rt::Instance& b) {
-                              T& t = static_cast<T&>(b);
-                              Struck s{b, t.hp};
-                              if constexpr (requires { t.frozen; }) s.frozen = &t.frozen;
-                              if constexpr (requires { t.activate; }) s.activate = &t.activate;
-                              static_cast<shot&>(a).strike(role, s);
-                          }});
+        if (r && (r->roles & role_bit(R)))
+            rt::KindBuilder<shot>(w, *k).template collides<T>(&shot::hit_as<T, R>);
     }
 }
 

@@ -3,16 +3,35 @@
 #include "player/shots.hpp"
 
 #include "runtime/math.hpp"
+#include "state/codes.hpp"
+
+#include <algorithm>
+#include <vector>
 
 namespace player {
 
 namespace {
 constexpr rt::Color kHitTint = rt::rgb(255, 128, 0);
 constexpr rt::Color kTealTint = rt::rgb(28, 154, 143); // YOTTA's shots
-constexpr double kShotDepth = -15;                     // in front of the robot, behind the effects
+// In front of the robot, behind the effects.
+constexpr double kShotDepth = (state::depth::kRobot + state::depth::kEffect) / 2;
 } // namespace
 
 // ---------------------------------------------------------------- shared parts
+
+namespace {
+std::vector<const rt::Kind* const*>& target_classes()
+{
+    static std::vector<const rt::Kind* const*> slots;
+    return slots;
+}
+} // namespace
+
+void add_target_class(const rt::Kind* const* registered)
+{
+    auto& slots = target_classes();
+    if (std::find(slots.begin(), slots.end(), registered) == slots.end()) slots.push_back(registered);
+}
 
 void shot::fields(rt::Fields& f)
 {
@@ -32,8 +51,8 @@ void shot::step_to_contact(int n)
     // "Something" is a solid or any kind the shot has a rule for; zones and effects are not.
     const auto touching = [&](double px) {
         if (!free_at(px, y)) return true;
-        for (const rt::Collision& c : kind->collisions)
-            if (meeting(px, y, *c.other)) return true;
+        for (const rt::Kind* const* target : target_classes())
+            if (*target && meeting(px, y, **target)) return true;
         return false;
     };
     // A target the shot overlaps stops it at once: only a solid one put it back before the rule.
@@ -136,15 +155,11 @@ template <class T> void add_family(rt::World& w, std::initializer_list<ShotKind>
 {
     for (const ShotKind& s : kinds) {
         const std::string parent = s.parent ? s.parent : "shots_parent";
-        const rt::Kind& k =
-            w.add_data<T>({.name = s.name, .image = s.name, .parent = parent, .depth = kShotDepth},
-                          std::make_shared<ShotRow>(s.row))
-                .kind();
+        auto kind = w.add_data<T>({.name = s.name, .image = s.name, .parent = parent, .depth = kShotDepth},
+                                  std::make_shared<ShotRow>(s.row));
+        // A family's later members take the terrain rule from the first.
         if (s.row.terrain && !s.parent)
-            const_cast<rt::Kind&>(k).own.push_back(
-                {nullptr, &lvl_parent::registered, [](rt::Instance& a, rt::Instance& b) {
-                     static_cast<shot&>(a).on_terrain(static_cast<lvl_parent&>(b));
-                 }});
+            rt::KindBuilder<shot>(w, kind.kind()).template collides<lvl_parent>(&shot::on_terrain);
     }
 }
 } // namespace

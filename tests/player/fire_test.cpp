@@ -248,12 +248,12 @@ TEST(PlayerFire, InfernoRingOnOnePressLetGoOnTheNext)
     armed(r, 3, 1);
     r.g().press(rt::Key::enter);
     r.g().run(1);
-    EXPECT_EQ(r.made("p_shot_2a"), 1);
+    EXPECT_EQ(r.made("p_shot_2a"), 8) << "the whole ring";
     EXPECT_EQ(r.made("p_shot_2h"), 1);
     r.g().run(2);
     r.g().press(rt::Key::enter);
     r.g().run(1);
-    EXPECT_EQ(r.made("p_shot_2a"), 1);
+    EXPECT_EQ(r.made("p_shot_2a"), 8) << "no second ring";
     EXPECT_EQ(field(*r.g().first("p_shot_2a"), "flag"), 2) << "let go: flying from the press on";
 }
 
@@ -374,7 +374,7 @@ TEST(PlayerFire, YottaShieldFormsOnPressLaunchesOnReleaseAndRearmsAfterFifteen)
     armed(r, 8, 0);
     r.g().press(rt::Key::enter);
     r.g().run(1);
-    EXPECT_EQ(r.made("y_shot_a"), 1);
+    EXPECT_EQ(r.made("y_shot_a"), 5) << "one shield of five";
     EXPECT_EQ(r.made("y_shot_e"), 1);
     EXPECT_EQ(field(*r.g().first("y_shot_a"), "flag"), 0);
     r.g().run(1);
@@ -382,11 +382,11 @@ TEST(PlayerFire, YottaShieldFormsOnPressLaunchesOnReleaseAndRearmsAfterFifteen)
     r.g().run(4);
     r.g().press(rt::Key::enter);
     r.g().run(2);
-    EXPECT_EQ(r.made("y_shot_a"), 1);
+    EXPECT_EQ(r.made("y_shot_a"), 5);
     r.g().run(10);
     r.g().press(rt::Key::enter);
     r.g().run(1);
-    EXPECT_EQ(r.made("y_shot_a"), 2);
+    EXPECT_EQ(r.made("y_shot_a"), 10);
 
     armed(r, 8, 1);
     for (int i = 0; i < 3; ++i) {
@@ -412,7 +412,7 @@ TEST(PlayerFire, ATapOnThePhoneFormsTheShieldAndItsLiftingLetsItGo)
         r.standing(8);
         r.g().touch(1, true, c.down_x, 250);
         r.g().run(1);
-        ASSERT_EQ(r.made("y_shot_a"), 1) << c.layout;
+        ASSERT_EQ(r.made("y_shot_a"), 5) << c.layout;
         r.g().touch(1, false, c.up_x, 250);
         r.g().run(1);
         EXPECT_EQ(field(*r.g().first("y_shot_a"), "flag"), c.launches ? 1 : 0) << c.layout << " " << c.up_x;

@@ -195,20 +195,8 @@ private:
             e.world.add<slow_lift>({.name = "rig_slow_lift"});
             for (const char* k : kStandIns)
                 if (!e.world.kind(k)) e.world.add_data<counted>({.name = k}, nullptr);
-            for (const char* k : kShotStandIns) {
-                if (!e.world.kind(k)) {
-                    e.world.add_data<counted_shot>({.name = k}, nullptr);
-                    continue;
-                }
-                // A real shot kind is counted as it is made, so a test can tell what was fired
-                // even once the shot has flown off.
-                for (const auto& kind : e.world.kinds())
-                    if (kind->name() == k)
-                        kind->make = [make = kind->make, name = std::string(k)] {
-                            ++counted::made()[name];
-                            return make();
-                        };
-            }
+            for (const char* k : kShotStandIns)
+                if (!e.world.kind(k)) e.world.add_data<counted_shot>({.name = k}, nullptr);
         };
         return o;
     }

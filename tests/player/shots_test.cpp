@@ -56,15 +56,15 @@ void add_targets(rt::Engine& e)
     if (!w.kind("wanyudo_mask")) w.add<mask>({.name = "wanyudo_mask"});
     if (!w.kind("enemy_parent")) {
         w.add<any_enemy>({.name = "enemy_parent"});
-        player::shots_hit<any_enemy>(w, Target::enemy);
+        player::shots_hit<any_enemy, Target::enemy>(w);
     }
-    player::shots_hit<enemy>(w, Target::enemy);
-    player::shots_hit<boss>(w, Target::boss);
-    player::shots_hit<wall>(w, Target::wall);
-    player::shots_hit<projectile>(w, Target::shot_parent);
-    player::shots_hit<bullet>(w, Target::enemy_shot);
-    player::shots_hit<screen>(w, Target::moku_screen);
-    player::shots_hit<wheel>(w, Target::wanyudo_wheel);
+    player::shots_hit<enemy, Target::enemy>(w);
+    player::shots_hit<boss, Target::boss>(w);
+    player::shots_hit<wall, Target::wall>(w);
+    player::shots_hit<projectile, Target::shot_parent>(w);
+    player::shots_hit<bullet, Target::enemy_shot>(w);
+    player::shots_hit<screen, Target::moku_screen>(w);
+    player::shots_hit<wheel, Target::wanyudo_wheel>(w);
 }
 
 double hp(rt::Instance* t)
