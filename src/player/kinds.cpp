@@ -6,6 +6,7 @@
 #include "player/robot.hpp"
 #include "player/shoot_button.hpp"
 #include "player/shots.hpp"
+#include "run/targets.hpp"
 
 namespace player {
 
@@ -50,6 +51,10 @@ void register_kinds(rt::World& w)
     register_hud(w);
     register_effects(w);
     register_shots(w);
+    // The parents of what the shots hit; a boss part takes the boss rule where a shot has one.
+    shots_hit<run::enemy_parent, Target::enemy>(w);
+    shots_hit<run::boss_parent, Target::boss>(w);
+    shots_hit<run::shot_parent, Target::shot_parent>(w);
 }
 
 } // namespace player
