@@ -6,6 +6,8 @@
 #include "player/old_buttons.hpp"
 #include "player/robot.hpp"
 #include "player/shoot_button.hpp"
+#include "player/shots.hpp"
+#include "run/targets.hpp"
 
 namespace player {
 
@@ -51,6 +53,11 @@ void register_kinds(rt::World& w)
     w.add<yatto>({.name = "yatto", .image = "yatto_stand", .depth = state::depth::kRobot});
     register_hud(w);
     register_effects(w);
+    register_shots(w);
+    // The parents of what the shots hit; a boss part takes the boss rule where a shot has one.
+    shots_hit<run::enemy_parent, Target::enemy>(w);
+    shots_hit<run::boss_parent, Target::boss>(w);
+    shots_hit<run::shot_parent, Target::shot_parent>(w);
 }
 
 } // namespace player

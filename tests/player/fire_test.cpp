@@ -54,7 +54,7 @@ TEST(PlayerFire, BlastFiresOnEachPressFromTheMuzzleUpToThreeShots)
         r.g().run(1);
     }
     EXPECT_EQ(alive(r, "g_shot"), 3) << "a fourth press meets the cap";
-    r.g().run(20);
+    r.g().run(15); // the shooting images are over, the first shot still short of the edge
     EXPECT_EQ(robot->shoot, 0);
     r.g().press(rt::Key::enter);
     r.g().run(1);
@@ -105,7 +105,10 @@ TEST(PlayerFire, ChargeFiresSmallAtOnceAndTheHeldShotOnRelease)
     giga* robot = armed(r, 1, 1);
     for (int i = 0; i < 3; ++i) r.w().create(r.w().kind_or_throw("g_shot_2a"), 0, 0);
     r.g().hold(rt::Key::enter);
-    r.g().run(40);
+    r.g().run(1);
+    // Slowed, so all four are still in the air at the release.
+    for (rt::Instance* s : r.g().all("g_shot_2a")) s->hspeed = 1;
+    r.g().run(39);
     EXPECT_EQ(alive(r, "g_shot_2a"), 4);
     r.g().release(rt::Key::enter);
     r.g().run(1);
@@ -245,13 +248,13 @@ TEST(PlayerFire, InfernoRingOnOnePressLetGoOnTheNext)
     armed(r, 3, 1);
     r.g().press(rt::Key::enter);
     r.g().run(1);
-    EXPECT_EQ(r.made("p_shot_2a"), 1);
+    EXPECT_EQ(r.made("p_shot_2a"), 8) << "the whole ring";
     EXPECT_EQ(r.made("p_shot_2h"), 1);
     r.g().run(2);
     r.g().press(rt::Key::enter);
     r.g().run(1);
-    EXPECT_EQ(r.made("p_shot_2a"), 1);
-    EXPECT_EQ(field(*r.g().first("p_shot_2a"), "flag"), 1);
+    EXPECT_EQ(r.made("p_shot_2a"), 8) << "no second ring";
+    EXPECT_EQ(field(*r.g().first("p_shot_2a"), "flag"), 2) << "let go: flying from the press on";
 }
 
 TEST(PlayerFire, ZettaShotFiveFramesAfterThePressAndRearmedAfterTen)
@@ -349,12 +352,16 @@ TEST(PlayerFire, ExaBurstOfFiveAndTheMineThatThePressDetonates)
     ASSERT_EQ(r.made("e_shot_2"), 1);
     r.g().press(rt::Key::enter);
     r.g().run(1);
-    EXPECT_EQ(field(*r.g().first("e_shot_2"), "flag"), 1);
+    EXPECT_EQ(r.g().count("e_shot_2"), 0) << "the press detonates it within the same frame";
+    EXPECT_EQ(r.g().count("e_shot_2a"), 8);
     EXPECT_EQ(r.made("e_shot_2"), 1);
-    // The mine burst into fragments: a press now only shows the shooting image.
-    r.g().first("e_shot_2")->destroy();
-    r.w().create(r.w().kind_or_throw("e_shot_2a"), 300, 100);
+    // While its fragments fly (slowed here, so they last) a press only shows the shooting image.
+    for (rt::Instance* f : r.g().all("e_shot_2a")) {
+        f->hspeed = 0.5;
+        f->vspeed = 0;
+    }
     r.g().run(20);
+    ASSERT_GT(r.g().count("e_shot_2a"), 0);
     r.g().press(rt::Key::enter);
     r.g().run(1);
     EXPECT_EQ(r.made("e_shot_2"), 1);
@@ -367,7 +374,7 @@ TEST(PlayerFire, YottaShieldFormsOnPressLaunchesOnReleaseAndRearmsAfterFifteen)
     armed(r, 8, 0);
     r.g().press(rt::Key::enter);
     r.g().run(1);
-    EXPECT_EQ(r.made("y_shot_a"), 1);
+    EXPECT_EQ(r.made("y_shot_a"), 5) << "one shield of five";
     EXPECT_EQ(r.made("y_shot_e"), 1);
     EXPECT_EQ(field(*r.g().first("y_shot_a"), "flag"), 0);
     r.g().run(1);
@@ -375,11 +382,11 @@ TEST(PlayerFire, YottaShieldFormsOnPressLaunchesOnReleaseAndRearmsAfterFifteen)
     r.g().run(4);
     r.g().press(rt::Key::enter);
     r.g().run(2);
-    EXPECT_EQ(r.made("y_shot_a"), 1);
+    EXPECT_EQ(r.made("y_shot_a"), 5);
     r.g().run(10);
     r.g().press(rt::Key::enter);
     r.g().run(1);
-    EXPECT_EQ(r.made("y_shot_a"), 2);
+    EXPECT_EQ(r.made("y_shot_a"), 10);
 
     armed(r, 8, 1);
     for (int i = 0; i < 3; ++i) {
@@ -405,7 +412,7 @@ TEST(PlayerFire, ATapOnThePhoneFormsTheShieldAndItsLiftingLetsItGo)
         r.standing(8);
         r.g().touch(1, true, c.down_x, 250);
         r.g().run(1);
-        ASSERT_EQ(r.made("y_shot_a"), 1) << c.layout;
+        ASSERT_EQ(r.made("y_shot_a"), 5) << c.layout;
         r.g().touch(1, false, c.up_x, 250);
         r.g().run(1);
         EXPECT_EQ(field(*r.g().first("y_shot_a"), "flag"), c.launches ? 1 : 0) << c.layout << " " << c.up_x;
