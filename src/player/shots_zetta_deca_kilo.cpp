@@ -27,7 +27,7 @@ constexpr const char* kMissilePriority[] = {"wanyudo_mask",    "tank_mask",     
 double number(rt::Instance& i, std::string_view name, double fallback = 0)
 {
     double v = fallback;
-    state::read_number(i, name, v);
+    rt::read_number(i, name, v);
     return v;
 }
 
@@ -169,7 +169,7 @@ void slash::strike(Target role, Struck& t)
         if (t.activate)
             *t.activate = -1;
         else
-            state::write_number(t.who, "activate", -1);
+            rt::write_number(t.who, "activate", -1);
         return;
     }
     if (role != Target::enemy && role != Target::wall) return;

@@ -70,7 +70,7 @@ void add_targets(rt::Engine& e)
 double hp(rt::Instance* t)
 {
     double v = 0;
-    state::read_number(*t, "hp", v);
+    rt::read_number(*t, "hp", v);
     return v;
 }
 
@@ -89,7 +89,7 @@ struct ShotRig : Rig {
         rig::add_box(g().engine().assets, rig::box_name(w, h), w, h);
         rt::Instance* t = this->w().create(this->w().kind_or_throw(kind), x, y);
         t->set_image(rig::box_name(w, h));
-        state::write_number(*t, "hp", hp);
+        rt::write_number(*t, "hp", hp);
         return t;
     }
     // The life lost in each of the next frames.
@@ -261,7 +261,7 @@ TEST(PlayerShots, SpecialTargetsTakeTheirOwnRules)
     EXPECT_NEAR(b->direction(), 45, 1e-6);
     EXPECT_NEAR(b->speed(), 14, 1e-6);
     double activate = 0;
-    state::read_number(*b, "activate", activate);
+    rt::read_number(*b, "activate", activate);
     EXPECT_EQ(activate, -1);
 
     // A boss part takes only the lance's boss rule: 6 a frame, not 6 and 10.
@@ -287,13 +287,13 @@ TEST(PlayerShots, FreezingShotHurtsLessWhatIsFrozenAndSlowsProjectiles)
         SCOPED_TRACE(c.kind);
         giga* robot = r.armed(1, 0);
         rt::Instance* t = r.put(c.kind, 240, 150, 20, 80);
-        state::write_number(*t, "frozen", c.frozen_before);
+        rt::write_number(*t, "frozen", c.frozen_before);
         r.w().create(r.w().kind_or_throw("y_shot"), robot->x + 22, robot->y + 16);
         r.g().run(10);
         EXPECT_DOUBLE_EQ(1000 - hp(t), c.lost);
         double frozen = 0, activate = 0;
-        state::read_number(*t, "frozen", frozen);
-        state::read_number(*t, "activate", activate);
+        rt::read_number(*t, "frozen", frozen);
+        rt::read_number(*t, "activate", activate);
         EXPECT_EQ(frozen, 20);
         EXPECT_EQ(activate, c.activate_after);
         EXPECT_EQ(t->blend, rt::rgb(28, 154, 143));
