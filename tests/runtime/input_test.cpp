@@ -39,7 +39,8 @@ TEST(Input, APressAndReleaseBetweenFramesAreBothSeenInStageOrder)
 {
     auto g = controls();
     g.start();
-    g.world().create<control>(0, 0)->tag = "a";
+    // Built, not assigned from a one-letter literal: GCC 12 warns falsely on that at -O3 (-Wrestrict).
+    g.world().create<control>(0, 0)->tag = std::string("a");
     g.tap(rt::Key::space);
     g.run(1);
     EXPECT_EQ(log(), (std::vector<std::string>{"a:begin", "a:pressed", "a:released", "a:step"}))
