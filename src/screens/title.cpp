@@ -66,7 +66,6 @@ void register_title(rt::World& w)
     w.add<intro_thingy>({.name = "intro_thingy"});
     // Until the opening sequence is built, the prompt stands on the title from the first frame.
     if (rt::Room* r = w.room("title_room")) {
-        r->place("menu_backdrop", 0, 0);
         r->place("intro_thingy", kPromptX, kPromptY);
     }
 }
