@@ -9,6 +9,7 @@
 #include "state/transitions.hpp"
 
 #include <string>
+#include <vector>
 
 namespace screens {
 
@@ -306,14 +307,13 @@ void select_locked::on_create()
 // ---------------------------------------------------------------- purchases
 
 namespace {
-// One opening for all the keys, in the order given, so the file never holds half a purchase.
+// The things bought, then the balance, in one replace of the file: never half a purchase on disk.
 void save_keys(std::initializer_list<OwnedKey> items, int64_t balance)
 {
-    rt::IniStore& ini = rt::ini();
-    ini.open(state::kSaveFile);
-    for (const OwnedKey& k : items) ini.write(k.section, k.key, 1);
-    ini.write("account", "mon", static_cast<double>(balance));
-    ini.close();
+    std::vector<rt::IniStore::Entry> entries;
+    for (const OwnedKey& k : items) entries.push_back({k.section, k.key, 1});
+    entries.push_back({"account", "mon", static_cast<double>(balance)});
+    rt::ini().write_all(state::kSaveFile, entries);
 }
 } // namespace
 

@@ -158,7 +158,8 @@ struct OwnedKey {
     int* field; // set to 1 on purchase; nullptr writes the key without a field
 };
 // Buys with the balance of this moment: false (and nothing changed) when the price is above it.
-// Otherwise sets each field to 1, lowers account_mon and saves the keys, then "account"/"mon".
+// Otherwise sets each field to 1, lowers account_mon and saves the keys, then "account"/"mon", in one
+// replace of the file.
 bool buy(int64_t price, std::initializer_list<OwnedKey> items);
 
 void register_widgets(rt::World& w);
