@@ -3,6 +3,7 @@
 #include "screens/robot_select.hpp"
 
 #include "art/names.hpp"
+#include "state/codes.hpp"
 #include "state/links.hpp"
 #include "state/master_controller.hpp"
 
@@ -236,7 +237,7 @@ void select_cancel_button::on_press()
 void select_particles::on_create()
 {
     rt::Particles& p = rt::particles();
-    system = p.create_system(100);
+    system = p.create_system(state::depth::kMenuSparks);
     rt::ParticleType t;
     t.size_min = 0.001;
     t.size_max = 0.015;
@@ -317,14 +318,16 @@ void register_robot_select(rt::World& w)
     for (const Portrait& p : kPortraits)
         w.add_data<select_portrait>({.name = p.kind, .image = p.kind, .parent = "select_portrait"},
                                     std::shared_ptr<const void>(&p, [](const void*) {}));
-    w.add<select_highlight>({.name = "select_highlight", .image = "select_highlight", .depth = -1});
+    w.add<select_highlight>(
+        {.name = "select_highlight", .image = "select_highlight", .depth = state::depth::kMenuHighlight});
     w.add<select_chr_button>({.name = "select_chr_button", .image = "select_blank"});
-    w.add<locked_message>({.name = "locked_message", .image = art::names::kPopupPanel, .depth = kPopupDepth});
+    w.add<locked_message>(
+        {.name = "locked_message", .image = art::names::kPopupPanel, .depth = state::depth::kPopup});
     w.add<select_unlock_button>(
-        {.name = "select_unlock_button", .image = "select_blank", .depth = kPopupDepth});
+        {.name = "select_unlock_button", .image = "select_blank", .depth = state::depth::kPopup});
     w.add<select_cancel_button>(
-        {.name = "select_cancel_button", .image = "select_blank", .depth = kPopupDepth});
-    w.add<locked_message_txt>({.name = "locked_message_txt", .depth = kPopupTextDepth});
+        {.name = "select_cancel_button", .image = "select_blank", .depth = state::depth::kPopup});
+    w.add<locked_message_txt>({.name = "locked_message_txt", .depth = state::depth::kPopupText});
     w.add<select_particles>({.name = "select_particles", .visible = false});
     w.add<select_unlock>({.name = "select_unlock", .image = "back_block"});
     if (rt::Room* r = w.room("select")) {

@@ -41,7 +41,7 @@ void intro_thingy::on_draw()
     if (ani >= kShown) return;
     const state::master_controller& m = state::mc();
     rt::TextStyle s{.font = rt::assets().font_id(art::fonts::kName), .align = rt::Align::center};
-    const std::string& text = m.settings_platform == 2 ? m.sintro_mb : m.sintro_pc;
+    const std::string& text = m.mobile() ? m.sintro_mb : m.sintro_pc;
     s.color = kPromptShadow;
     rt::draw().text(x + 2, y + 2, text, s);
     s.color = rt::kWhite;

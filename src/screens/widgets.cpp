@@ -4,6 +4,7 @@
 #include "art/fonts.hpp"
 #include "art/names.hpp"
 #include "runtime/math.hpp"
+#include "state/codes.hpp"
 #include "state/links.hpp"
 #include "state/master_controller.hpp"
 #include "state/transitions.hpp"
@@ -134,7 +135,7 @@ void menu_button::show_pressed()
 
 bool menu_button::hovered() const
 {
-    if (state::mc().settings_platform != 1 || pressed() || alpha < 1) return false;
+    if (!state::mc().desktop() || pressed() || alpha < 1) return false;
     const rt::Input& in = rt::input();
     return rt::covers_point(shape(), in.mouse_x(), in.mouse_y());
 }
@@ -174,7 +175,7 @@ bool price_button::accepts_click()
 void back_button::on_key_pressed()
 {
     const rt::Input& in = rt::input();
-    const bool desktop = state::mc().settings_platform == 1;
+    const bool desktop = state::mc().desktop();
     if ((desktop && in.pressed(rt::Key::escape)) || (!desktop && in.pressed(rt::Key::backspace))) on_press();
 }
 
@@ -244,7 +245,7 @@ bool screen_leaving()
 void mousie::on_create()
 {
     mouse = 1;
-    if (state::mc().settings_platform == 2) destroy();
+    if (state::mc().mobile()) destroy();
 }
 
 void mousie::on_key_held()
@@ -338,11 +339,14 @@ void register_widgets(rt::World& w)
     w.add<price_button>({.name = "price_button", .image = "select_blank"});
     w.add<back_button>({.name = "back_button", .image = "back_block"});
     w.add<back_menu_button>({.name = "back_menu_button", .image = "back_block"});
-    w.add<popup_panel>({.name = "popup_panel", .image = art::names::kPopupPanel, .depth = kPopupDepth});
-    w.add<mousie>({.name = "mousie", .image = art::names::kPointer, .depth = -10000});
-    w.add<select_locked>({.name = "select_locked", .image = art::names::kMenuOverlay, .depth = -50});
-    w.add<menu_backdrop>(
-        {.name = "menu_backdrop", .image = art::names::kMenuBackground, .depth = kMenuBackdropDepth});
+    w.add<popup_panel>(
+        {.name = "popup_panel", .image = art::names::kPopupPanel, .depth = state::depth::kPopup});
+    w.add<mousie>({.name = "mousie", .image = art::names::kPointer, .depth = state::depth::kPointer});
+    w.add<select_locked>(
+        {.name = "select_locked", .image = art::names::kMenuOverlay, .depth = state::depth::kLockedOverlay});
+    w.add<menu_backdrop>({.name = "menu_backdrop",
+                          .image = art::names::kMenuBackground,
+                          .depth = state::depth::kMenuBackdrop});
 
     // What each menu room holds of the shared pieces; the screens place their own controls after.
     struct RoomKit {

@@ -46,10 +46,6 @@ void play_sound(const char* name);
 // ---- where the shared pieces stand
 inline constexpr double kMonCountX = 508, kMonCountY = 12; // the coin counter, as in a run
 inline constexpr double kBackX = 8, kBackY = 264;          // a back button, bottom left
-inline constexpr double kMenuBackdropDepth = 1000;
-inline constexpr double kControlDepth = 0;
-inline constexpr double kPopupDepth = -100; // popups and their pieces over the screen
-inline constexpr double kPopupTextDepth = -101;
 
 // ---- text styles: each draws the shadow, then the text
 void button_label(const rt::Instance& button, const std::string& text); // centred on the button
