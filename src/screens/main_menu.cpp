@@ -1,6 +1,7 @@
 // The main menu: PLAY, SHOP, PASSCODE and OPTIONS, each fading to its screen, over the menu theme.
 #include "screens/main_menu.hpp"
 
+#include "state/codes.hpp"
 #include "state/master_controller.hpp"
 
 #include <memory>
@@ -45,10 +46,8 @@ void play_menu_controller::on_draw()
 
 void register_main_menu(rt::World& w)
 {
-    w.add<play_menu_controller>({.name = "play_menu_controller"});
-    for (const Link& l : kLinks)
-        w.add_data<menu_link_button>({.name = l.button, .image = "select_blank"},
-                                     std::shared_ptr<const void>(&l, [](const void*) {}));
+    w.add<play_menu_controller>({.name = "play_menu_controller", .depth = state::depth::kMenuLabels});
+    for (const Link& l : kLinks) w.add_data<menu_link_button>({.name = l.button, .image = "select_blank"}, l);
     if (rt::Room* r = w.room("play")) {
         r->place("play_menu_controller", 0, 0);
         double y = kFirstY;

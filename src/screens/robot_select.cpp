@@ -195,9 +195,10 @@ void locked_message_txt::on_draw()
     const state::master_controller& m = state::mc();
     const int robot = m.player;
     const Portrait* p = portrait_of(robot);
-    if (const rt::Kind* k = p ? rt::world().kind(p->kind) : nullptr)
-        // Half size: the popup keeps 32 px for the picture beside its text.
-        rt::draw().image(k->default_image, 0, x - 92, y - 52, 0.5, 0.5);
+    if (p)
+        // Half size: the popup keeps 32 px for the picture beside its text. The image is named
+        // as the portrait's kind.
+        rt::draw().image(rt::assets().image_id(p->kind), 0, x - 92, y - 52, 0.5, 0.5);
     name_text(x - 60, y - 58, state::robot_name(robot));
     if (const std::string* line = tagline(robot)) body_text(x - 60, y - 28, *line);
     body_text(x - 60, y - 12, m.schar_locked);
@@ -312,12 +313,11 @@ void select_unlock::fields(rt::Fields& f)
 
 void register_robot_select(rt::World& w)
 {
-    w.add<select_menu_controller>({.name = "select_menu_controller"});
+    w.add<select_menu_controller>({.name = "select_menu_controller", .depth = state::depth::kMenuLabels});
     // The class's own kind is the portraits' parent, so they are found together.
     w.add<select_portrait>({.name = "select_portrait"});
     for (const Portrait& p : kPortraits)
-        w.add_data<select_portrait>({.name = p.kind, .image = p.kind, .parent = "select_portrait"},
-                                    std::shared_ptr<const void>(&p, [](const void*) {}));
+        w.add_data<select_portrait>({.name = p.kind, .image = p.kind, .parent = "select_portrait"}, p);
     w.add<select_highlight>(
         {.name = "select_highlight", .image = "select_highlight", .depth = state::depth::kMenuHighlight});
     w.add<select_chr_button>({.name = "select_chr_button", .image = "select_blank"});

@@ -50,6 +50,7 @@ inline constexpr double kMenuBackdrop = 1000;
 inline constexpr double kMenuSparks = 100;
 inline constexpr double kMenuControl = 0;
 inline constexpr double kMenuHighlight = -1;  // over the portrait it frames
+inline constexpr double kMenuLabels = -2;     // the screens' texts, over their buttons
 inline constexpr double kLockedOverlay = -50; // over what cannot be had yet
 inline constexpr double kPopup = -100;        // a popup's panel and its buttons
 inline constexpr double kPopupText = -101;    // its texts, over its buttons
