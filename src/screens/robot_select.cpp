@@ -297,9 +297,10 @@ void select_unlock::on_press()
         return;
     }
     m.account_mon = 0;
-    m.equip_gbs = 0, m.equip_gls = 1, m.equip_gas = 0;
-    m.equip_tbs = 0, m.equip_tls = 2, m.equip_tas = 0;
-    m.equip_gts = 0, m.equip_tts = 0;
+    state::Loadout& giga = m.loadout(state::Robot::giga);
+    state::Loadout& tera = m.loadout(state::Robot::tera);
+    giga.bs = 0, giga.ls = 1, giga.as = 0, giga.ts = 0;
+    tera.bs = 0, tera.ls = 2, tera.as = 0, tera.ts = 0;
     flag = 1;
 }
 

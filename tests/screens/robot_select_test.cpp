@@ -289,7 +289,7 @@ TEST(RobotSelect, DeveloperToggleLivesOnlyInDeveloperMode)
     m.click_on("select_unlock");
     EXPECT_EQ(m.mc().account_mon, 0);
     EXPECT_EQ(m.mc().characters_peta, 0);
-    EXPECT_EQ(m.mc().equip_tls, 2);
+    EXPECT_EQ(m.mc().loadout(state::Robot::tera).ls, 2);
     EXPECT_FALSE(m.g().save_exists()); // memory only
 }
 
