@@ -228,7 +228,7 @@ void set_locked(std::string_view kind, int value)
 {
     const rt::Kind* k = state::kind_named(kind);
     if (!k) return;
-    rt::world().each(*k, [value](rt::Instance& i) { state::write_number(i, "locked", value); });
+    rt::world().each(*k, [value](rt::Instance& i) { rt::write_number(i, "locked", value); });
 }
 
 bool screen_leaving()

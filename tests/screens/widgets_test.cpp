@@ -280,7 +280,7 @@ TEST(Pointer, ArrowsAndPadMoveItAndTheMouseWinsOnlyOverArrows)
         EXPECT_DOUBLE_EQ(p->x, c.x);
         EXPECT_DOUBLE_EQ(p->y, c.y);
         double mouse = -1;
-        state::read_number(*p, "mouse", mouse);
+        rt::read_number(*p, "mouse", mouse);
         EXPECT_EQ(mouse, c.mouse);
     }
     MenuSetup phone;
