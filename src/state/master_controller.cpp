@@ -171,15 +171,20 @@ void master_controller::on_create()
     audio.set_group_gain(audio_group::kEffects, volume_gain(options_sound));
     set_volume_step(kVolumeSteps);
 
-    player = runner_lvl = runner_difficulty = dev = jump = float_time = 0;
-    equip_body = equip_arm = equip_leg = 0;
+    reset_run();
     text_line = 160;
     text_space = 12;
-    damage_x = 1;
-    account_continues = 1;
 
     // Last, so its texts replace the start-up wording before anything else runs.
     rt::world().create<set_language>(0, 0);
+}
+
+void master_controller::reset_run()
+{
+    player = runner_lvl = runner_difficulty = dev = jump = float_time = 0;
+    equip_body = equip_arm = equip_leg = 0;
+    damage_x = 1;
+    account_continues = 1;
 }
 
 void master_controller::on_key_held()

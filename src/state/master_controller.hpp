@@ -99,6 +99,10 @@ struct master_controller : rt::Object<master_controller, rt::Instance> {
     void on_key_held() override;
     void fields(rt::Fields& f) override;
 
+    // No run set up: no robot, level, difficulty or loadout chosen, full damage and the first
+    // continue's price. At start-up and before every new run.
+    void reset_run();
+
     // The stored codes, typed where they are read.
     bool desktop() const { return settings_platform == static_cast<int>(Platform::desktop); }
     bool mobile() const { return settings_platform == static_cast<int>(Platform::mobile); }

@@ -78,9 +78,7 @@ void register_run_flow(rt::World& w)
 {
     w.add<autosave>({.name = "autosave", .depth = depth::kCheckpoint});
     w.add<pause_object>({.name = "pause_object", .visible = false});
-    w.add<death>({.name = "death", .depth = depth::kCover});
-    w.add<game_over>({.name = "game_over", .depth = depth::kCover});
-    w.add<game_clear>({.name = "game_clear", .depth = depth::kCover});
+    register_run_ends(w);
     w.add<music_object>({.name = "music_object", .visible = false});
     // One in the run room from its start: nothing else creates it.
     if (rt::Room* run = w.room("the_game")) run->place("music_object", 0, 0);

@@ -7,12 +7,36 @@
 namespace state {
 
 namespace {
-constexpr int kSlowFps = 10; // the last moments of a lost run run at a third of the speed
+constexpr int kSlowFps = 10;
 constexpr int kEndAni = 110;
-constexpr int kFadeStep = 2;
-constexpr int kClearStart = -50; // the clear cover waits 12 frames before it shows
-constexpr int kClearStep = 4;
-const rt::Color kDeathWhite = rt::kWhite;
+
+using Then = RunEndDef::Then;
+
+struct Row {
+    const char* name;
+    RunEndDef def;
+};
+
+// death's count goes on past 110 with its cover opaque; the clear cover waits 12 frames before
+// it shows.
+const Row kRunEnds[] = {
+    {"death",
+     {.to = "trans_continuescreen",
+      .effects_of_death = true,
+      .removes = "music_object", // the run music stops with the robot
+      .slows = true,
+      .stays_at_origin = true}},
+    {"game_over", {.to = "trans_title", .stops_level_tunes = true, .slows = true}},
+    {"game_clear",
+     {.color = rt::kBlack,
+      .start = -50,
+      .step = 4,
+      .once = false,
+      .then = Then::go_to_room,
+      .to = "clear_room",
+      .removes = "shots_parent", // every shot in flight vanishes at once
+      .stays_at_origin = true}},
+};
 
 // What stops making sense once a run is over.
 void remove_run_leftovers(bool effects_of_death)
@@ -29,101 +53,63 @@ void remove_run_leftovers(bool effects_of_death)
 }
 } // namespace
 
-// ---------------------------------------------------------------- death
-
-void death::on_create()
+const RunEndDef& run_end::def() const
 {
-    ani = 0;
-    remove_run_leftovers(true);
-    destroy_every("music_object"); // the run music stops with the robot
-    rt::world().set_fps(kSlowFps);
+    static const RunEndDef none{};
+    const RunEndDef* d = kind ? kind->data_as<RunEndDef>() : nullptr;
+    return d ? *d : none;
 }
 
-void death::on_step()
+void run_end::on_create()
 {
-    ani += kFadeStep;
-    // Exactly once: the cover stays opaque and the count goes on past 110.
-    if (ani == kEndAni) create_named("trans_continuescreen", 0, 0);
+    const RunEndDef& d = def();
+    if (d.stops_level_tunes) {
+        rt::audio().stop(kLevelTheme);
+        rt::audio().stop(kBossTheme);
+    }
+    ani = d.start;
+    remove_run_leftovers(d.effects_of_death);
+    if (d.removes) destroy_every(d.removes);
+    if (d.slows) rt::world().set_fps(kSlowFps);
 }
 
-void death::on_end_step()
+void run_end::on_step()
 {
-    x = 0;
-    y = 0;
-}
-
-void death::on_draw()
-{
-    draw_cover(kDeathWhite, ani);
-}
-
-void death::fields(rt::Fields& f)
-{
-    Instance::fields(f);
-    f.field("ani", ani);
-}
-
-// ---------------------------------------------------------------- game_over
-
-void game_over::on_create()
-{
-    rt::audio().stop(kLevelTheme);
-    rt::audio().stop(kBossTheme);
-    ani = 0;
-    remove_run_leftovers(false);
-    rt::world().set_fps(kSlowFps);
-}
-
-void game_over::on_step()
-{
-    ani += kFadeStep;
-    if (ani == kEndAni) create_named("trans_title", 0, 0);
-}
-
-void game_over::on_draw()
-{
-    draw_cover(rt::kWhite, ani);
-}
-
-void game_over::fields(rt::Fields& f)
-{
-    Instance::fields(f);
-    f.field("ani", ani);
-}
-
-// ---------------------------------------------------------------- game_clear
-
-void game_clear::on_create()
-{
-    ani = kClearStart;
-    remove_run_leftovers(false);
-    destroy_every("shots_parent"); // every shot in flight vanishes at once
-}
-
-void game_clear::on_step()
-{
-    ani += kClearStep;
-    if (ani >= kEndAni) {
-        rt::world().goto_room("clear_room");
+    const RunEndDef& d = def();
+    ani += d.step;
+    if (d.once ? ani != kEndAni : ani < kEndAni) return;
+    switch (d.then) {
+    case Then::transition:
+        create_named(d.to, 0, 0);
+        break;
+    case Then::go_to_room:
+        rt::world().goto_room(d.to);
         rt::particles().destroy_all();
+        break;
     }
 }
 
-void game_clear::on_end_step()
+void run_end::on_end_step()
 {
+    if (!def().stays_at_origin) return;
     x = 0;
     y = 0;
 }
 
-void game_clear::on_draw()
+void run_end::on_draw()
 {
-    draw_cover(rt::kBlack, ani);
+    draw_cover(def().color, ani);
 }
 
-void game_clear::fields(rt::Fields& f)
+void run_end::fields(rt::Fields& f)
 {
     Instance::fields(f);
     f.field("ani", ani);
+}
+
+void register_run_ends(rt::World& w)
+{
+    for (const Row& r : kRunEnds) w.add_data<run_end>({.name = r.name, .depth = depth::kCover}, r.def);
 }
 
 } // namespace state

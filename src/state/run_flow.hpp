@@ -41,35 +41,39 @@ struct pause_object : rt::Object<pause_object, rt::Instance> {
     void pause();
 };
 
-// After the robot is lost: slows the room to 10 frames a second, fades to white, then leads to
-// the continue screen. Stays, opaque, until the room changes.
-struct death : rt::Object<death, rt::Instance> {
+// A run-end fade: what it clears away at its start, the pace of its cover, and where it leads.
+struct RunEndDef {
+    enum class Then { transition, go_to_room };
+    rt::Color color = rt::kWhite;
+    int start = 0;
+    int step = 2;
+    bool once = true; // leads on exactly at the end; else every frame from it
+    Then then = Then::transition;
+    const char* to = "";            // the transition kind created, or the room
+    bool effects_of_death = false;  // the heal effects go rather than the dust
+    const char* removes = nullptr;  // one kind more to clear away
+    bool stops_level_tunes = false; // before anything else
+    bool slows = false;             // the last moments at a third of the speed
+    bool stays_at_origin = false;   // pinned to 0,0 every end of frame
+};
+
+// The run ends: `death` after the robot is lost (slowed, to white, to the continue screen, and
+// opaque until the room changes), `game_over` as death but to the title (nothing in the game
+// creates it), `game_clear` after a finished level (to black at the run's speed, to the clear
+// screen).
+struct run_end : rt::Object<run_end, rt::Instance> {
+    using kind_data = RunEndDef;
     int ani = 0;
     void on_create() override;
     void on_step() override;
     void on_end_step() override;
     void on_draw() override;
     void fields(rt::Fields& f) override;
+
+    const RunEndDef& def() const;
 };
 
-// As death, but back to the title screen; nothing in the game creates it.
-struct game_over : rt::Object<game_over, rt::Instance> {
-    int ani = 0;
-    void on_create() override;
-    void on_step() override;
-    void on_draw() override;
-    void fields(rt::Fields& f) override;
-};
-
-// After a finished level: fades to black at the run's speed and goes to the clear screen.
-struct game_clear : rt::Object<game_clear, rt::Instance> {
-    int ani = 0;
-    void on_create() override;
-    void on_step() override;
-    void on_end_step() override;
-    void on_draw() override;
-    void fields(rt::Fields& f) override;
-};
+void register_run_ends(rt::World& w);
 
 // What the run music plays, as the pieces, pickups and bosses ask for it.
 enum class Music {

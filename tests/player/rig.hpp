@@ -112,11 +112,7 @@ public:
     void fresh(rt::Platform platform = rt::Platform::desktop)
     {
         auto& m = mc();
-        m.player = 0;
-        m.equip_body = m.equip_leg = m.equip_arm = 0;
-        m.damage_x = 1;
-        m.float_time = 0;
-        m.jump = 0;
+        m.reset_run();
         m.options_cont_mobile = m.options_cont_show = 0;
         m.settings_platform = static_cast<int>(platform);
         rt::sys().platform = platform;

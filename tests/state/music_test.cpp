@@ -136,9 +136,7 @@ TEST(RunMusic, ARunEndedFromThePauseScreenLeavesNoRunMusicInTheMenus)
     r.g().run(1);
     ASSERT_EQ(r.g().room(), "pause_room");
     // END GAME: the run fields reset, then the way to the main menu.
-    r.mc().runner_lvl = 0;
-    r.mc().player = 0;
-    r.mc().account_continues = 1;
+    r.mc().reset_run();
     r.make("trans_play");
     EXPECT_EQ(r.frames_until_room("play", 10), 8);
     EXPECT_FALSE(r.audio().playing(state::kLevelTheme));
