@@ -140,18 +140,29 @@ Canvas picture(const Canvas& ic)
     return c;
 }
 
+// A button and its hover look ("<name>_hover": the rest frame with a lighter face and a gold rim).
+void add_button(rt::Assets& a, const std::string& name, int w, int h, Pixel face,
+                void (*mark)(Canvas&) = nullptr)
+{
+    auto frames = button(w, h, face);
+    Canvas hover = panel(w, h, mix(face, pal::white, 0.2));
+    hover.frame(1, 1, w - 2, h - 2, pal::gold);
+    for (auto& f : frames)
+        if (mark) mark(f);
+    if (mark) mark(hover);
+    add(a, ImageDef(name, frames).box());
+    add(a, ImageDef(name + "_hover", hover).box());
+}
+
 void register_controls(rt::Assets& a)
 {
-    add(a, ImageDef("select_blank", button(88, 24, pal::purple)).box());
-    {
-        auto back = button(32, 24, pal::mauve);
-        for (auto& f : back)
-            f.polygon({{8, 12}, {16, 5}, {16, 10}, {24, 10}, {24, 14}, {16, 14}, {16, 19}}, pal::cream);
-        add(a, ImageDef("back_block", back).box());
-    }
-    add(a, ImageDef("easy_block", button(88, 24, mix(pal::moss, pal::purple, 0.4))).box());
-    add(a, ImageDef("medium_block", button(88, 24, mix(pal::coin_dk, pal::purple, 0.4))).box());
-    add(a, ImageDef("hard_block", button(88, 24, mix(pal::red, pal::purple, 0.4))).box());
+    add_button(a, "select_blank", 88, 24, pal::purple);
+    add_button(a, "back_block", 32, 24, pal::mauve, [](Canvas& f) {
+        f.polygon({{8, 12}, {16, 5}, {16, 10}, {24, 10}, {24, 14}, {16, 14}, {16, 19}}, pal::cream);
+    });
+    add_button(a, "easy_block", 88, 24, mix(pal::moss, pal::purple, 0.4));
+    add_button(a, "medium_block", 88, 24, mix(pal::coin_dk, pal::purple, 0.4));
+    add_button(a, "hard_block", 88, 24, mix(pal::red, pal::purple, 0.4));
     add(a, ImageDef(names::kPointer, from_template(
                                          {
                                              "k.........",

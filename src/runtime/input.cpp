@@ -41,6 +41,15 @@ bool Input::any_key_released() const
     return std::any_of(keys_.begin(), keys_.end(), [](const Button& b) { return b.released; });
 }
 
+int Input::releases(std::array<Release, kTouchPoints + 1>& out) const
+{
+    int n = 0;
+    if (mouse_[0].released) out[n++] = {mouse_x_, mouse_y_};
+    for (int i = 0; i < kTouchPoints; ++i)
+        if (touches_[i].released) out[n++] = {tx_[i], ty_[i]};
+    return n;
+}
+
 bool Input::touch_held(int i) const
 {
     if (i < 0 || i >= kTouchPoints) return false;

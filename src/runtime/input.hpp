@@ -128,6 +128,13 @@ public:
     double pointer_x() const { return touches_[0].held || touches_[0].released ? tx_[0] : mouse_x_; }
     double pointer_y() const { return touches_[0].held || touches_[0].released ? ty_[0] : mouse_y_; }
 
+    // Every left-button or touch release of this frame, each its own click: the mouse first, then
+    // the touch points in order. Two fingers lifted together are two clicks.
+    struct Release {
+        double x = 0, y = 0;
+    };
+    int releases(std::array<Release, kTouchPoints + 1>& out) const;
+
     bool held(PadButton b) const { return pad_[idx(b)].held; }
     bool pressed(PadButton b) const { return pad_[idx(b)].pressed; }
     bool released(PadButton b) const { return pad_[idx(b)].released; }

@@ -768,15 +768,19 @@ void World::step()
     if (in.any_key_pressed()) run_existing([](Instance& i) { i.on_key_pressed(); });
     if (in.any_key_released()) run_existing([](Instance& i) { i.on_key_released(); });
     run_existing([](Instance& i) { i.on_mouse(); });
-    bool held = in.pointer_held(), released = in.pointer_released();
-    if (held || released) {
+    if (in.pointer_held()) {
         double px = in.pointer_x(), py = in.pointer_y();
         run_existing([&](Instance& i) {
-            if (!covers_point(i.shape(), px, py)) return;
-            if (held) i.on_pointer_held_over();
-            if (released && i.alive_) i.on_click();
+            if (covers_point(i.shape(), px, py)) i.on_pointer_held_over();
         });
     }
+    // Each release is its own click, reaching every instance under it in creation order; one
+    // removed by an earlier handler is skipped, one made during the dispatch waits for the next.
+    std::array<Input::Release, kTouchPoints + 1> releases;
+    for (int r = 0, n = in.releases(releases); r < n; ++r)
+        run_existing([&](Instance& i) {
+            if (covers_point(i.shape(), releases[r].x, releases[r].y)) i.on_click();
+        });
     run_existing([](Instance& i) { i.on_step(); });
     run_motion();
     run_collisions();

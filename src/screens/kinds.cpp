@@ -1,7 +1,17 @@
 #include "app/subsystems.hpp"
+#include "screens/main_menu.hpp"
+#include "screens/robot_select.hpp"
+#include "screens/title.hpp"
+#include "screens/widgets.hpp"
 
 namespace screens {
 
-void register_kinds(rt::World&) {}
+void register_kinds(rt::World& w)
+{
+    register_widgets(w);
+    register_title(w);
+    register_main_menu(w);
+    register_robot_select(w);
+}
 
 } // namespace screens

@@ -45,6 +45,16 @@ inline constexpr double kTeleporter = 25;
 inline constexpr double kRobot = -10; // in front of the terrain and its contents, behind the shots
 inline constexpr double kEffect = -20;
 inline constexpr double kHud = -500; // over the world, under the fades
+// Menus: the backdrop, the sparks behind the controls, the controls, then popups over them.
+inline constexpr double kMenuBackdrop = 1000;
+inline constexpr double kMenuSparks = 100;
+inline constexpr double kMenuControl = 0;
+inline constexpr double kMenuHighlight = -1;  // over the portrait it frames
+inline constexpr double kMenuLabels = -2;     // the screens' texts, over their buttons
+inline constexpr double kLockedOverlay = -50; // over what cannot be had yet
+inline constexpr double kPopup = -100;        // a popup's panel and its buttons
+inline constexpr double kPopupText = -101;    // its texts, over its buttons
+inline constexpr double kPointer = -10000;    // the menu pointer, over everything but the fades
 inline constexpr double kCheckpoint = -1000;
 inline constexpr double kDevTools = -100000; // the chunk tester's controls: over the run, under the covers
 inline constexpr double kCover = -1000000;   // the fades and transitions: above everything the rooms draw

@@ -47,6 +47,12 @@ struct Folder {
     }
 };
 
+// "k0", "k1" ...; appended rather than prefixed, which GCC 12 warns falsely on at -O3 (-Wrestrict).
+std::string key(size_t i)
+{
+    return std::string("k").append(std::to_string(i));
+}
+
 double read_back(const fs::path& dir, const char* section, const char* key, double fallback)
 {
     rt::IniStore s;
@@ -64,11 +70,11 @@ TEST(IniStore, ValuesRoundTripExactlyThroughTheFile)
         rt::IniStore s;
         s.set_folder(f.path);
         s.open("save.ini");
-        for (size_t i = 0; i < std::size(values); ++i) s.write("options", "k" + std::to_string(i), values[i]);
+        for (size_t i = 0; i < std::size(values); ++i) s.write("options", key(i), values[i]);
         s.close();
     }
     for (size_t i = 0; i < std::size(values); ++i)
-        EXPECT_EQ(read_back(f.path, "options", ("k" + std::to_string(i)).c_str(), -1), values[i]) << i;
+        EXPECT_EQ(read_back(f.path, "options", key(i).c_str(), -1), values[i]) << i;
     EXPECT_EQ(read_back(f.path, "options", "missing", 5), 5);
     EXPECT_EQ(read_back(f.path, "nosection", "k1", 6), 6);
 }

@@ -39,7 +39,8 @@ TEST(Input, APressAndReleaseBetweenFramesAreBothSeenInStageOrder)
 {
     auto g = controls();
     g.start();
-    g.world().create<control>(0, 0)->tag = "a";
+    // Built, not assigned from a one-letter literal: GCC 12 warns falsely on that at -O3 (-Wrestrict).
+    g.world().create<control>(0, 0)->tag = std::string("a");
     g.tap(rt::Key::space);
     g.run(1);
     EXPECT_EQ(log(), (std::vector<std::string>{"a:begin", "a:pressed", "a:released", "a:step"}))
@@ -76,6 +77,76 @@ TEST(Input, AClickReachesEveryControlUnderThePointerInCreationOrderEvenAtAlphaZe
     // Clicks come before the frame handlers.
     auto pos = [&](const std::string& s) { return std::find(log().begin(), log().end(), s) - log().begin(); };
     EXPECT_LT(pos("popup:click"), pos("under:step"));
+}
+
+namespace {
+// A control whose click removes another control, or makes a new one under the same point.
+struct remover : rt::Object<remover, control> {
+    int64_t victim = 0;
+    bool spawn = false;
+    void on_click() override
+    {
+        control::on_click();
+        if (rt::Instance* v = rt::world().find(victim)) v->destroy();
+        if (spawn) rt::world().create<control>(x, y)->tag = "newcomer";
+    }
+};
+
+harness::Game removers()
+{
+    return fixtures::bare([](rt::Engine& e) {
+        e.world.add_room("r");
+        fixtures::add_box(e.assets, "button", 40, 20);
+        e.world.add<control>({.name = "control", .image = "button"});
+        e.world.add<remover>({.name = "remover", .image = "button"});
+    });
+}
+
+std::vector<std::string> clicks()
+{
+    std::vector<std::string> out;
+    for (auto& e : log())
+        if (e.find(":click") != std::string::npos) out.push_back(e);
+    return out;
+}
+} // namespace
+
+TEST(Input, EachReleaseIsItsOwnClickAndADispatchSkipsTheRemovedAndTheNew)
+{
+    struct Case {
+        const char* what;
+        bool remove_later, spawn;
+        int fingers;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"one click reaches both", false, false, 1, {"first:click", "second:click"}},
+        {"two fingers lifted together are two clicks",
+         false,
+         false,
+         2,
+         {"first:click", "second:click", "first:click", "second:click"}},
+        {"a control removed by an earlier one is skipped", true, false, 2, {"first:click", "first:click"}},
+        {"a control made during the dispatch waits", false, true, 1, {"first:click", "second:click"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = removers();
+        g.start();
+        auto* first = g.world().create<remover>(100, 100);
+        first->tag = "first";
+        auto* second = g.world().create<control>(100, 100);
+        second->tag = "second";
+        if (c.remove_later) first->victim = second->id;
+        first->spawn = c.spawn;
+        log().clear();
+        for (int f = 0; f < c.fingers; ++f) {
+            g.touch(f, true, 110 + f, 105);
+            g.touch(f, false, 110 + f, 105);
+        }
+        g.run(1);
+        EXPECT_EQ(clicks(), c.expected);
+    }
 }
 
 TEST(Input, TouchPointZeroIsTheMouseOnDesktop)

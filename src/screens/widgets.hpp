@@ -1,0 +1,163 @@
+// What every menu screen is built from: buttons, popups, the pointer, the back buttons, the text
+// styles, the menu sounds and purchases. A screen file holds only its own kinds on top of these.
+//
+// A button is a kind whose class derives from menu_button (or confirm_button / price_button):
+//
+//   struct shop_button : rt::Object<shop_button, menu_button> {
+//       void on_press() override { leave_to("trans_shop"); } // creates the transition, pressed look, click
+//   };
+//   w.add<shop_button>({.name = "shop_button", .image = "select_blank"});
+//
+// The runtime delivers a left or touch release over the image to every control under it, in
+// creation order, before the frame handlers, even at alpha 0. menu_button::on_click runs the guards
+// (accepts_click, and for choosing controls the screen already leaving) and then on_press.
+// Buttons draw no label: the screen's controller or its popup's _txt object calls button_label().
+//
+// A popup is a kind deriving from popup_panel: on_create blocks what it covers (set `locked` on
+// the confirm controls), make_pieces() creates its buttons and its _txt object once it has grown
+// (from its 5th frame handler). The button that closes it clears `locked`, plays its sound and calls
+// destroy_kinds({"itself", "panel", "other button", "the _txt"}).
+//
+// A purchase: if (buy(price, {{"characters", "peta", &mc().characters_peta}})) ...; it checks the
+// price against the balance at that moment, sets the flags, lowers the balance and saves the keys
+// and then "account"/"mon".
+//
+// Rooms: register_widgets already places, in every menu room, the backdrop, the back button
+// (back_button to the room before in the room order, back_menu_button to the main menu), mousie
+// and mon_count, as its table says; a screen places only its own kinds.
+#pragma once
+
+#include "runtime/engine.hpp"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace screens {
+
+// ---- sounds
+inline constexpr const char* kClickSound = "click_sound";   // leading on, confirming, back
+inline constexpr const char* kBackSound = "back_sound";     // choosing within a screen, closing a popup
+inline constexpr const char* kSelectSound = "select_sound"; // leaving the title, continues, pause
+inline constexpr const char* kMoneySound = "mn_sound";      // coins spent or paid
+void play_sound(const char* name);
+
+// ---- where the shared pieces stand
+inline constexpr double kMonCountX = 508, kMonCountY = 12; // the coin counter, as in a run
+inline constexpr double kBackX = 8, kBackY = 264;          // a back button, bottom left
+
+// ---- text styles: each draws the shadow, then the text
+void button_label(const rt::Instance& button, const std::string& text); // centred on the button
+// Descriptions, names under portraits, messages; wrapped at text_line with text_space when wrap.
+void body_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left,
+               bool wrap = false);
+void name_text(double x, double y, const std::string& text); // popup robot name
+void item_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left); // cream
+void heading_text(double x, double y, const std::string& text);                                 // centred
+// "(" + price + "x )", its right end at x, with the coin 20 px left of that end.
+void price_text(double right_x, double y, int64_t price);
+
+// ---- buttons
+struct menu_button : rt::Object<menu_button, rt::Instance> {
+    // Choosing controls (portraits, list entries) ignore clicks once a leading control has started
+    // the screen's room transition, so the choice the next screen reads cannot change on the way.
+    bool choosing = false;
+
+    void on_create() override;
+    void on_click() final;
+    void on_draw() override;
+
+    // The click's guard; a refused click does nothing at all: no sound, no pressed look.
+    virtual bool accepts_click() { return true; }
+    virtual void on_press() {}
+
+    // Frame 1 at animation speed 0.5: blinks until the room changes.
+    void show_pressed();
+    bool pressed() const { return image_speed != 0; }
+    // Desktop only: the mouse over an enabled, resting button lights it.
+    bool hovered() const;
+    // Creates the transition, shows the pressed look and plays click_sound.
+    void leave_to(std::string_view transition);
+};
+
+// A confirm control that popups block: alpha 1, or 0.3 while `locked`; clicks ignored while locked.
+struct confirm_button : rt::Object<confirm_button, menu_button> {
+    int locked = 0;
+    void on_step() override;
+    bool accepts_click() override { return locked != 1; }
+    void fields(rt::Fields& f) override;
+};
+
+// A button with a price: dimmed to 0.5 at creation when the price is above the balance; a click
+// counts only when the price is affordable at that moment.
+struct price_button : rt::Object<price_button, menu_button> {
+    void on_create() override;
+    bool accepts_click() override;
+    virtual int64_t price() const { return 0; }
+};
+
+// The two back buttons: a click, gamepad Select going down, Esc on desktop, Backspace on phones.
+// They have no lock: they work while a popup is open.
+struct back_button : rt::Object<back_button, menu_button> {
+    void on_key_pressed() override;
+    void on_step() override;
+    void on_press() override;
+    virtual const char* transition() const { return "trans_back"; }
+};
+struct back_menu_button : rt::Object<back_menu_button, back_button> {
+    const char* transition() const override { return "trans_play"; }
+};
+
+// ---- popups
+struct popup_panel : rt::Object<popup_panel, rt::Instance> {
+    double ani = 0; // growth, 0 to 1 in steps of 0.2
+    int flag = 0;   // 1 once grown and its pieces made
+
+    void on_create() override;
+    void on_step() override;
+    void fields(rt::Fields& f) override;
+
+    virtual void block() {}       // sets `locked` on what the popup covers
+    virtual void make_pieces() {} // its buttons and its _txt object
+};
+
+// Destroys every instance of each kind named (unregistered names are skipped).
+void destroy_kinds(std::initializer_list<std::string_view> kinds);
+// Sets `locked` on every instance of a kind that has the field.
+void set_locked(std::string_view kind, int value);
+// Whether a leading control has started a room transition (fade-ins do not count).
+bool screen_leaving();
+
+// ---- the pointer for keyboard and gamepad play on desktop
+struct mousie : rt::Object<mousie, rt::Instance> {
+    int mouse = 1; // 1 follows the mouse, 0 moved by the arrows or the pad
+    void on_create() override;
+    void on_key_held() override;
+    void on_mouse() override;
+    void on_step() override;
+    void fields(rt::Fields& f) override;
+};
+
+// A white overlay at alpha 0.33 over what cannot be had yet.
+struct select_locked : rt::Object<select_locked, rt::Instance> {
+    void on_create() override;
+};
+
+// Every menu room's background.
+struct menu_backdrop : rt::Object<menu_backdrop, rt::Instance> {};
+
+// ---- purchases
+struct OwnedKey {
+    const char* section;
+    const char* key;
+    int* field; // set to 1 on purchase; nullptr writes the key without a field
+};
+// Buys with the balance of this moment: false (and nothing changed) when the price is above it.
+// Otherwise sets each field to 1, lowers account_mon and saves the keys, then "account"/"mon", in one
+// replace of the file.
+bool buy(int64_t price, std::initializer_list<OwnedKey> items);
+
+void register_widgets(rt::World& w);
+
+} // namespace screens
