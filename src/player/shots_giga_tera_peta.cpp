@@ -69,8 +69,7 @@ void flame::strike(Target role, Struck& t)
     if (const rt::Kind* k = rt::world().kind("wanyudo_mask"))
         if (rt::Instance* mask = rt::world().first(*k)) {
             double hp = 0;
-            if (rt::read_number(*mask, "hp", hp) && hp > kWheelCap)
-                rt::write_number(*mask, "hp", kWheelCap);
+            if (rt::read_number(*mask, "hp", hp) && hp > kWheelCap) rt::write_number(*mask, "hp", kWheelCap);
         }
 }
 
