@@ -98,7 +98,11 @@ void heading_text(double x, double y, const std::string& text)
 void price_text(double right_x, double y, int64_t price)
 {
     rt::TextStyle s{.font = font(art::fonts::kMenu), .color = rt::kWhite, .align = rt::Align::right};
-    rt::draw().text(right_x, y, "(" + std::to_string(price) + "x )", s);
+    // Appended in place: GCC 12 warns falsely (-Wrestrict) on a one-letter literal plus a string.
+    std::string label = "(";
+    label += std::to_string(price);
+    label += "x )";
+    rt::draw().text(right_x, y, label, s);
     rt::draw().image(rt::assets().image_id(art::names::kCoinIcon), 0, right_x - kCoinGap, y);
 }
 
