@@ -5,7 +5,8 @@
 //   shot --scenario tools/scenarios/x.txt --out /tmp/shots         a tools/sim scenario (its
 //                                                                   "print" frames unless --frames)
 //   shot --scene pattern|fonts|robots|probe --out DIR              fixed pictures of the drawing
-//   shot --window --room title_room --frames 20 --out DIR          the real window (needs a display);
+//   shot --window --room title_room --frames 20 --out DIR          the real window (needs a display;
+//        --scenario plays the scenario's input in it too);
 //        --press 5:F10 holds a key (SDL's name) for frame 5; --play 2:NAME loops a sound from
 //        frame 2, --stop 9:NAME stops it, --gain 1:0.5 sets the master gain; --pad 3:plug,
 //        --pad 5:a (SDL's button names, held two frames), --pad 9:unplug drive a virtual
@@ -290,7 +291,7 @@ private:
     SDL_Joystick* joystick_ = nullptr;
 };
 
-int shoot_window(const Args& a, harness::Game& game)
+int shoot_window(const Args& a, harness::Game& game, const harness::Scenario* scenario)
 {
     VirtualPad pad;
     auto platform = rt::sdl::Platform::open("gigarun shot");
@@ -301,6 +302,7 @@ int shoot_window(const Args& a, harness::Game& game)
     rt::sdl::RunHooks hooks;
     hooks.max_frames = wanted.empty() ? 1 : *wanted.rbegin();
     hooks.after_frame = [&](int64_t frame) {
+        game.end_frame();
         if (a.report_pointer) {
             const rt::Input& in = game.engine().input;
             std::printf("pointer %lld: mouse %g,%g%s", static_cast<long long>(frame), in.mouse_x(),
@@ -334,6 +336,11 @@ int shoot_window(const Args& a, harness::Game& game)
     };
     // Keys go in as SDL events, so they take the same road as a player's.
     hooks.before_frame = [&](int64_t frame) {
+        // A scenario plays as it does headless: its input before each of its frames.
+        if (scenario) {
+            for (const std::string& note : harness::apply(*scenario, game, static_cast<int>(frame)))
+                std::fprintf(stderr, "%s\n", note.c_str());
+        }
         for (const auto& [at, key] : a.presses) {
             if (frame != at && frame != at + 1) continue;
             SDL_Event ev{};
@@ -524,7 +531,7 @@ int main(int argc, char** argv)
     rt::Engine& e = game->engine();
     if (a.check_fonts) return check_fonts(e);
     fs::create_directories(a.out);
-    if (a.window) return shoot_window(a, *game);
+    if (a.window) return shoot_window(a, *game, a.scenario.empty() ? nullptr : &scenario);
 
     std::vector<std::unique_ptr<Shooter>> shooters;
     for (int s : a.scales) {

@@ -12,9 +12,12 @@ constexpr const char* kRooms[] = {
 };
 } // namespace
 
-void register_all(rt::Engine& e)
+void register_all(rt::Engine& e, Games games)
 {
-    art::register_all(e.assets);
+    if (games == Games::one)
+        art::register_once(e.assets);
+    else
+        art::register_all(e.assets);
     for (const char* name : kRooms) e.world.add_room(name);
     state::register_kinds(e.world);
     player::register_kinds(e.world);

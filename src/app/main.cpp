@@ -3,14 +3,18 @@
 #include "app/game.hpp"
 #include "runtime/sdl/sdl_platform.hpp"
 
+#include <future>
+
 int main()
 {
     rt::Engine engine;
     // Before any window: a second copy of the game leaves at once, the first one's file untouched.
     if (!rt::sdl::Platform::take_save_folder(engine)) return 1;
+    // The art and the kinds are made while the window opens; neither touches the other.
+    auto registered = std::async(std::launch::async, [&] { game::register_all(engine, game::Games::one); });
     auto platform = rt::sdl::Platform::open(game::kTitle);
+    registered.get();
     if (!platform) return 1;
-    game::register_all(engine);
     platform->configure(engine); // the language and platform kind, read as the game starts
     if (!platform->prepare(engine)) return 1;
     game::start(engine);

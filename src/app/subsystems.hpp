@@ -7,7 +7,9 @@
 
 namespace art {
 void register_all(rt::Assets& assets);
-}
+// The same for a program that makes one game: the art is made straight into it, no copy kept.
+void register_once(rt::Assets& assets);
+} // namespace art
 namespace state {
 void register_kinds(rt::World& w);
 // Creates the persistent instances before the first room's.

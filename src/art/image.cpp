@@ -104,6 +104,22 @@ int add(rt::Assets& assets, ImageDef& def)
     return assets.add_image(std::move(def).build());
 }
 
+int add_painted(rt::Assets& assets, const std::string& name, int w, int h, std::function<Canvas()> paint)
+{
+    rt::Image img;
+    img.name = name;
+    img.w = w;
+    img.h = h;
+    img.mask_mode = rt::MaskMode::none;
+    img.custom_masks.push_back(rt::Mask::blank(w, h));
+    img.paint = [paint = std::move(paint)] {
+        std::vector<std::vector<rt::Pixel>> out;
+        out.push_back(paint().take());
+        return out;
+    };
+    return assets.add_image(std::move(img));
+}
+
 std::vector<Canvas> frames(int n, const std::function<Canvas(int)>& make)
 {
     std::vector<Canvas> out;

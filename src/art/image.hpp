@@ -41,6 +41,10 @@ inline int add(rt::Assets& assets, ImageDef&& def)
     return add(assets, def);
 }
 
+// An image painted when first drawn instead of at start-up (big and seldom on screen); it never
+// collides, and once drawn its pixels live on only where the platform keeps them.
+int add_painted(rt::Assets& assets, const std::string& name, int w, int h, std::function<Canvas()> paint);
+
 // n frames made by one function of the frame number.
 std::vector<Canvas> frames(int n, const std::function<Canvas(int)>& make);
 // The canvas moved by (dx, dy) pixels, same size.

@@ -60,20 +60,22 @@ std::vector<Canvas> lift_car()
     });
 }
 
-// A dark shaft for the lift pieces: stone courses and cables, dim enough to sit behind everything.
+// The lift pieces' shaft: stone courses and cables in a veil of the night sky, so the town shows
+// through it and it sits behind everything instead of walling off the view.
+constexpr int kShaftW = 960, kShaftH = 1296;
 Canvas shaft(uint32_t seed)
 {
-    constexpr int kW = 960, kH = 1296;
-    Canvas c(kW, kH, hex(0x1A1C30));
+    constexpr int kW = kShaftW, kH = kShaftH;
+    Canvas c(kW, kH, hex(0x1E2038, 0xA0));
     Dice d(seed);
     for (int y = 0; y < kH; y += 32) {
         int off = (y / 32) % 2 ? 32 : 0;
-        c.rect(0, y, kW, 1, hex(0x23263E));
-        for (int x = off; x < kW; x += 64) c.rect(x, y, 1, 32, hex(0x23263E));
+        c.rect(0, y, kW, 1, hex(0x2A2D48, 0xB0));
+        for (int x = off; x < kW; x += 64) c.rect(x, y, 1, 32, hex(0x2A2D48, 0xB0));
     }
     for (int i = 0; i < 60; ++i)
-        c.rect(d.range(0, kW - 8), d.range(0, kH - 4), d.range(4, 12), 2, hex(0x2A2D48));
-    for (int x : {300, 340, 620, 660}) c.rect(x, 0, 2, kH, hex(0x393C58));
+        c.rect(d.range(0, kW - 8), d.range(0, kH - 4), d.range(4, 12), 2, hex(0x2E3150, 0xB0));
+    for (int x : {300, 340, 620, 660}) c.rect(x, 0, 2, kH, hex(0x3A3D5C, 0xC0));
     return c;
 }
 
@@ -296,8 +298,8 @@ void register_scenery(rt::Assets& assets)
     add(assets, ImageDef("pannel", pannel()).box());
     add(assets, ImageDef("pannel2", pannel2()).box());
     add(assets, ImageDef("elev_ani", lift_car()).box());
-    add(assets, ImageDef("lvl_y01_bg", shaft(1)).none());
-    add(assets, ImageDef("lvl_y02_bg", shaft(2)).none());
+    add_painted(assets, "lvl_y01_bg", kShaftW, kShaftH, [] { return shaft(1); });
+    add_painted(assets, "lvl_y02_bg", kShaftW, kShaftH, [] { return shaft(2); });
     add(assets, ImageDef("lvl_x01_bg", shrine_gate()).box(0, 0, 176, 176));
     add(assets, ImageDef("teleporter", teleporter()).top_centre().none());
     register_town(assets);

@@ -317,8 +317,7 @@ const std::vector<Tune>& tunes()
          [](double seconds) {
              Song s = steps_of(seconds, 0.125, false);
              s.tracks = {
-                 {lead(0.5),
-                  "C5 E5 G5 C6/3 G5 C6/8 | A5 G5 F5 E5 D5 E5 F5/2 | G5/4 E5/4 C6/16 . . . . . . . ."},
+                 {lead(0.5), "C5 E5 G5 C6/4 G5 C6/8 | A5 G5 F5 E5 D5 E5 F5/2 | G5/4 E5/4 C6/16"},
                  {bass(), "C3/4 G2/4 C3/8 | F2/4 G2/4 | C3/4 G2/4 C3/16"},
                  {drums(0.3), "k . h . s . h . k . h . s h s s", true},
              };
@@ -342,9 +341,10 @@ const std::vector<Tune>& tunes()
          [](double seconds) {
              Song s = steps_of(seconds, 0.125, false);
              s.tracks = {
-                 {lead(0.5), "E4 F4 E4 F4 E4 F4 E4 F4 | G4 G#4 G4 G#4 G4 G#4 G4 G#4 | B4/8 | E5/8"},
-                 {bass(), "E2/8 | E2/8 | E2/4 F2/4 | E2/8"},
-                 {drums(0.4), "k . . . k . . . | k . k . k . k . | s s s s s s s s | k . s . k s s s", true},
+                 // Three bars, the last the one that resolves.
+                 {lead(0.5), "E4 F4 E4 F4 G4 G#4 G4 G#4 | B4/8 | E5/8"},
+                 {bass(), "E2/8 | E2/4 F2/4 | E2/8"},
+                 {drums(0.4), "k . . . k . k . | s s s s s s s s | k . s . k s s s", true},
              };
              return s;
          }},
@@ -352,8 +352,11 @@ const std::vector<Tune>& tunes()
          [](double seconds) {
              Song s = steps_of(seconds, 0.1, true);
              s.tracks = {
-                 {lead(0.25), "E5 . E5 F5 . E5 D5 . | E5/4 B4/4 | C5 . C5 D5 . C5 B4 . | A4/4 B4/4 | "
-                              "E5 . G5 F5 . E5 F5 . | G5/4 A5/4 | B5/2 A5/2 G5/2 F5/2 | E5/8"},
+                 {lead(0.25),
+                  "E5 . E5 F5 . E5 D5 . | E5/4 B4/4 | C5 . C5 D5 . C5 B4 . | A4/4 B4/4 | "
+                  "E5 . G5 F5 . E5 F5 . | G5/4 A5/4 | B5/2 A5/2 G5/2 F5/2 | "
+                  "D5/2 E5/2 F5/2 D5/2 | E5 . E5 D5 . C5 B4 . | C5/4 D5/4 | B4/2 C5/2 D5/2 B4/2 | "
+                  "E5/8"},
                  {bass(), "E2 E2 E3 E2 E2 E3 E2 E3 | C2 C2 C3 C2 C2 C3 C2 C3 | A1 A1 A2 A1 A1 A2 B1 B2"},
                  {drums(0.4), "k h s h k k s h", true},
              };
@@ -378,6 +381,17 @@ const std::vector<Tune>& tunes()
 }
 
 } // namespace
+
+std::vector<SoundRecipe> sound_recipes()
+{
+    std::vector<SoundRecipe> out;
+    for (const auto& e : effects()) out.push_back({e.name, e.loop, {}});
+    for (const auto& t : tunes()) {
+        Song song = t.song(t.seconds);
+        out.push_back({t.name, song.loop, song});
+    }
+    return out;
+}
 
 std::vector<rt::Sound> render_sounds()
 {

@@ -24,7 +24,21 @@ double env_at(const Envelope& e, double t, double len)
     return level;
 }
 
-void add_tone(std::vector<float>& out, const Tone& tone, bool loop)
+// A 15-bit register state from the tone's place in its sound: every burst starts somewhere else
+// in the sequence, and the same sound is made the same way at every start.
+uint32_t noise_seed(const Tone& tone, size_t index)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(index);
+    mix(static_cast<uint64_t>(std::llround(tone.start * kSampleRate)));
+    mix(static_cast<uint64_t>(std::llround(tone.freq)));
+    mix(static_cast<uint64_t>(std::llround(tone.seconds * kSampleRate)));
+    uint32_t state = static_cast<uint32_t>(h ^ (h >> 29)) & 0x7FFFu;
+    return state ? state : 1u;
+}
+
+void add_tone(std::vector<float>& out, const Tone& tone, bool loop, uint32_t seed)
 {
     const int n = static_cast<int>(out.size());
     if (n == 0) return;
@@ -33,8 +47,8 @@ void add_tone(std::vector<float>& out, const Tone& tone, bool loop)
     const int count = static_cast<int>(std::lround(tone.seconds * kSampleRate));
     const double dt = 1.0 / kSampleRate;
     double phase = 0;
-    uint32_t lfsr = 1;
-    float held = 1;
+    uint32_t lfsr = seed;
+    float held = (lfsr & 1u) ? 1.f : -1.f;
     const bool sweep = tone.freq_end > 0 && tone.freq > 0;
     const double log_ratio = sweep ? std::log(tone.freq_end / tone.freq) : 0;
     // Pitch (sweep, arpeggio, vibrato) and envelope change slowly: work them out once a block.
@@ -59,13 +73,17 @@ void add_tone(std::vector<float>& out, const Tone& tone, bool loop)
             const int run = std::min(todo, n - at);
             float* o = buf + at;
             switch (tone.wave) {
-            case Wave::pulse:
+            case Wave::pulse: {
+                // Centred: a narrow pulse's high and low parts weigh the same over a cycle.
+                const float high = gain * static_cast<float>(2 - 2 * tone.duty);
+                const float low = -gain * static_cast<float>(2 * tone.duty);
                 for (int j = 0; j < run; ++j) {
                     phase += inc;
                     phase -= static_cast<int>(phase);
-                    o[j] += phase < tone.duty ? gain : -gain;
+                    o[j] += phase < tone.duty ? high : low;
                 }
                 break;
+            }
             case Wave::triangle:
                 for (int j = 0; j < run; ++j) {
                     phase += inc;
@@ -100,13 +118,47 @@ void add_tone(std::vector<float>& out, const Tone& tone, bool loop)
     }
 }
 
+// A gentle high-pass (about 20 Hz) takes out what offset the envelopes and sweeps leave. A loop
+// is run through twice, so the filter enters its second pass as it leaves the end: no seam.
+void block_dc(std::vector<float>& buf, bool loop)
+{
+    constexpr double kPole = 0.997;
+    double x1 = 0, y1 = 0;
+    if (loop)
+        for (float v : buf) {
+            y1 = v - x1 + kPole * y1;
+            x1 = v;
+        }
+    for (float& v : buf) {
+        double y = v - x1 + kPole * y1;
+        x1 = v;
+        y1 = y;
+        v = static_cast<float>(y);
+    }
+}
+
+// A loop turned to begin where its wave crosses zero, so its end meets its start there.
+void start_at_zero_crossing(std::vector<float>& buf)
+{
+    const size_t n = buf.size();
+    for (size_t i = 0; i < n; ++i) {
+        float before = buf[(i + n - 1) % n], at = buf[i];
+        if ((before < 0 && at >= 0) || (before > 0 && at <= 0)) {
+            std::rotate(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(i), buf.end());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<int16_t> render(double seconds, const std::vector<Tone>& tones, bool loop)
 {
     const size_t n = static_cast<size_t>(std::lround(seconds * kSampleRate));
     std::vector<float> mixbuf(n, 0.f);
-    for (const auto& t : tones) add_tone(mixbuf, t, loop);
+    for (size_t i = 0; i < tones.size(); ++i) add_tone(mixbuf, tones[i], loop, noise_seed(tones[i], i));
+    block_dc(mixbuf, loop);
+    if (loop) start_at_zero_crossing(mixbuf);
     const float* src = mixbuf.data();
     float peak = 0;
     for (size_t i = 0; i < n; ++i) peak = std::max(peak, src[i] < 0 ? -src[i] : src[i]);
@@ -204,6 +256,13 @@ void drum(std::vector<Tone>& out, char kind, double at, const Tone& base)
 }
 
 } // namespace
+
+int track_steps(const Track& track)
+{
+    int steps = 0;
+    for (const auto& ev : parse(track.notes)) steps += ev.steps;
+    return steps;
+}
 
 std::vector<Tone> sequence(const Song& song)
 {

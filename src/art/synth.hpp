@@ -58,6 +58,8 @@ struct Song {
 };
 
 std::vector<Tone> sequence(const Song& song);
+// How many steps one pass of a track's notes takes.
+int track_steps(const Track& track);
 inline std::vector<int16_t> render(const Song& song)
 {
     return render(song.seconds(), sequence(song), song.loop);

@@ -26,7 +26,9 @@ constexpr Pixel kEdge = pal::ink;
 
 bool ground(const std::vector<std::string>& g, int c, int r)
 {
-    if (r < 0 || r >= static_cast<int>(g.size()) || c < 0 || c >= static_cast<int>(g[r].size())) return false;
+    if (r < 0 || r >= static_cast<int>(g.size()) || g[r].empty()) return false;
+    // The ground goes on into the next piece past either end, so a join draws no edge.
+    c = std::clamp(c, 0, static_cast<int>(g[r].size()) - 1);
     return g[r][c] == '#';
 }
 

@@ -95,6 +95,22 @@ int Assets::add_image(Image image)
     return id;
 }
 
+void Assets::merge(Assets&& other)
+{
+    for (Image& im : other.images_) {
+        auto it = image_ids_.find(im.name);
+        if (it != image_ids_.end()) {
+            images_[it->second] = std::move(im);
+            continue;
+        }
+        image_ids_.emplace(im.name, static_cast<int>(images_.size()));
+        images_.push_back(std::move(im));
+    }
+    for (Sound& s : other.sounds_) add_sound(std::move(s));
+    for (Font& f : other.fonts_) add_font(std::move(f));
+    other = Assets();
+}
+
 const std::vector<std::vector<Pixel>>& Assets::pixels(int id) const
 {
     static const std::vector<std::vector<Pixel>> none;

@@ -86,6 +86,9 @@ public:
     int add_image(Image image);
     int add_sound(Sound sound);
     int add_font(Font font);
+    // Everything of another registry, in its order, its masks as they are; a name already here is
+    // replaced, as the add_ calls do.
+    void merge(Assets&& other);
 
     int image_id(std::string_view name) const; // -1 when unknown
     const Image* image(int id) const

@@ -34,6 +34,7 @@ TEST(ArtRegistry, EveryImageHasFramesOriginAndTheDeclaredMask)
     ASSERT_FALSE(assets().images().empty());
     for (const auto& im : assets().images()) {
         SCOPED_TRACE(im.name);
+        assets().pixels(assets().image_id(im.name)); // painted now if it is made on demand
         ASSERT_GT(im.w, 0);
         ASSERT_GT(im.h, 0);
         ASSERT_FALSE(im.frames.empty());
@@ -616,7 +617,7 @@ TEST(ArtRegistry, RegisteringTwiceGivesTheSameAssets)
     ASSERT_EQ(again.images().size(), assets().images().size());
     for (size_t i = 0; i < again.images().size(); ++i) {
         EXPECT_EQ(again.images()[i].name, assets().images()[i].name);
-        EXPECT_EQ(again.images()[i].frames, assets().images()[i].frames);
+        EXPECT_EQ(again.pixels(static_cast<int>(i)), assets().pixels(static_cast<int>(i)));
     }
     ASSERT_EQ(again.sounds().size(), assets().sounds().size());
 }

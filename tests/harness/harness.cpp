@@ -78,10 +78,15 @@ void Game::run(int frames)
         collect_audio(); // what the test itself asked for between frames
         headless_->run(1);
         collect_audio();
-        auto pending = std::move(after_frame_);
-        after_frame_.clear();
-        for (auto& f : pending) f();
+        end_frame();
     }
+}
+
+void Game::end_frame()
+{
+    auto pending = std::move(after_frame_);
+    after_frame_.clear();
+    for (auto& f : pending) f();
 }
 
 bool Game::run_until(const std::function<bool()>& pred, int max_frames)

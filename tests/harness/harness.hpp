@@ -41,6 +41,9 @@ public:
     bool refused() const { return refused_; }
 
     void run(int frames = 1);
+    // Lets go of what press() held for the frame just run; run() does it after each frame, a
+    // program stepping the engine itself (a window) calls it.
+    void end_frame();
     // Runs until pred holds (checked after each frame), at most max frames; true if it held.
     bool run_until(const std::function<bool()>& pred, int max_frames);
 

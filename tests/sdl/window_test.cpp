@@ -203,6 +203,28 @@ TEST(GameWindow, ShowsTheFirstRoomAsTheScreenshotsDo)
     fs::remove_all(home);
 }
 
+TEST(GameWindow, PlaysAScenariosInputAsTheScreenshotsDo)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("scenario");
+    // The robot takes its jump at frame 30: in the air at 40 only if the window played the press.
+    std::string scenario =
+        (fs::path(__FILE__).parent_path().parent_path().parent_path() / "tools/scenarios/jump.txt").string();
+    Outcome win = run({program("shot").string(), "--window", "--scenario", scenario, "--frames", "40",
+                       "--name", "win", "--out", home.string()},
+                      on_display(x, home), 120s);
+    ASSERT_EQ(win.code, 0) << win.err;
+    Outcome off = run({program("shot").string(), "--scenario", scenario, "--frames", "40", "--scales", "2",
+                       "--name", "off", "--out", home.string()},
+                      {}, 120s);
+    ASSERT_EQ(off.code, 0) << off.err;
+    auto a = read_png_file(home / "win_window_f40.png"), b = read_png_file(home / "off_f40_x2.png");
+    ASSERT_TRUE(a && b);
+    EXPECT_LT(differing(*a, *b), 0.002);
+    fs::remove_all(home);
+}
+
 TEST(GameWindow, F10FillsTheDisplayAndComesBack)
 {
     VirtualDisplay x;

@@ -13,6 +13,7 @@ namespace {
 
 // The built-in 8-pixel font: 7x7 glyphs in 8x8 cells, for the counters and readouts.
 constexpr int kCell = 8;
+constexpr int kTile = 128; // the side of a big image's tiles
 struct Glyph {
     char32_t cp;
     const char* rows[7];
@@ -131,6 +132,11 @@ void Renderer::flush()
         for (SDL_Texture* t : frames)
             if (t) SDL_DestroyTexture(t);
     images_.clear();
+    for (auto& [id, t] : tiles_)
+        for (SDL_Texture* tex : t.tex)
+            if (tex) SDL_DestroyTexture(tex);
+    tiles_.clear();
+    image_used_.clear();
     for (auto& [key, line] : lines_)
         if (line.tex) SDL_DestroyTexture(line.tex);
     lines_.clear();
@@ -142,6 +148,7 @@ void Renderer::prefetch(int image)
     const Image* im = assets_.image(image);
     if (!im) return;
     for (int f = 0; f < im->frame_count(); ++f) frame_texture(image, f);
+    image_used_[image] = frame_;
 }
 
 int Renderer::texture_count() const
@@ -149,6 +156,8 @@ int Renderer::texture_count() const
     int n = 0;
     for (const auto& [id, frames] : images_)
         for (SDL_Texture* t : frames) n += t != nullptr;
+    for (const auto& [id, t] : tiles_)
+        for (SDL_Texture* tex : t.tex) n += tex != nullptr;
     return n + static_cast<int>(lines_.size());
 }
 
@@ -186,6 +195,91 @@ void Renderer::draw_frame(const Draw& draw)
     draw_list(draw.world());
     draw_list(draw.overlay());
     trim_text_cache();
+    trim_image_cache();
+}
+
+void Renderer::drop_image(int image)
+{
+    if (auto it = images_.find(image); it != images_.end()) {
+        for (SDL_Texture* t : it->second)
+            if (t) SDL_DestroyTexture(t);
+        images_.erase(it);
+    }
+    if (auto it = tiles_.find(image); it != tiles_.end()) {
+        for (SDL_Texture* t : it->second.tex)
+            if (t) SDL_DestroyTexture(t);
+        tiles_.erase(it);
+    }
+    assets_.release_pixels(image);
+}
+
+void Renderer::trim_image_cache()
+{
+    // What has not been drawn for a while (a piece gone by, a menu left) gives its textures back;
+    // drawn again, it is made again from the registry's pixels or its painter.
+    constexpr int64_t kKeepFrames = 300;
+    if (frame_ % 30 != 0) return;
+    for (auto it = image_used_.begin(); it != image_used_.end();) {
+        if (frame_ - it->second > kKeepFrames) {
+            drop_image(it->first);
+            it = image_used_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left, int top)
+{
+    Tiled& t = tiles_[c.image];
+    const int n = im.frame_count();
+    if (t.tex.empty()) {
+        t.cols = (im.w + kTile - 1) / kTile;
+        t.rows = (im.h + kTile - 1) / kTile;
+        t.tex.assign(static_cast<size_t>(n) * t.cols * t.rows, nullptr);
+        t.made.assign(t.tex.size(), 0);
+        t.unmade = static_cast<int>(t.tex.size());
+    }
+    const int c0 = std::max(0, -left / kTile), c1 = std::min(t.cols - 1, (logical_w_ - 1 - left) / kTile);
+    const int r0 = std::max(0, -top / kTile), r1 = std::min(t.rows - 1, (logical_h_ - 1 - top) / kTile);
+    if (left >= logical_w_ || top >= logical_h_ || left + im.w <= 0 || top + im.h <= 0) return true;
+    for (int r = r0; r <= r1; ++r)
+        for (int col = c0; col <= c1; ++col) {
+            size_t k = (static_cast<size_t>(frame) * t.rows + r) * t.cols + col;
+            const int x0 = col * kTile, y0 = r * kTile;
+            const int tw = std::min(kTile, im.w - x0), th = std::min(kTile, im.h - y0);
+            if (t.made[k] == 0) {
+                const auto& all = assets_.pixels(c.image);
+                if (frame >= static_cast<int>(all.size()) ||
+                    all[frame].size() < static_cast<size_t>(im.w) * im.h)
+                    return false;
+                const Pixel* px = all[frame].data() + static_cast<size_t>(y0) * im.w + x0;
+                bool any = false;
+                for (int y = 0; y < th && !any; ++y)
+                    for (int x = 0; x < tw && !any; ++x) any = px[static_cast<size_t>(y) * im.w + x] >> 24;
+                t.made[k] = 2;
+                if (any) {
+                    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                         SDL_TEXTUREACCESS_STATIC, tw, th);
+                    if (tex) {
+                        SDL_UpdateTexture(tex, nullptr, px, im.w * 4);
+                        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+                        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+                        t.tex[k] = tex;
+                        t.made[k] = 1;
+                    }
+                }
+                // Painted-on-demand pixels live on in the tiles only.
+                if (--t.unmade == 0) assets_.release_pixels(c.image);
+            }
+            SDL_Texture* tex = t.tex[k];
+            if (!tex) continue;
+            SDL_SetTextureColorMod(tex, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255);
+            SDL_SetTextureAlphaMod(tex, alpha_byte(c.alpha));
+            SDL_Rect dst{left + x0, top + y0, tw, th};
+            SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+        }
+    return true;
 }
 
 void Renderer::draw_list(const std::vector<DrawCmd>& list)
@@ -223,7 +317,14 @@ void Renderer::draw_image(const DrawCmd& c)
     const Image* im = assets_.image(c.image);
     if (!im || im->frame_count() == 0 || c.xscale == 0 || c.yscale == 0) return;
     int n = im->frame_count();
-    SDL_Texture* t = frame_texture(c.image, ((c.frame % n) + n) % n);
+    int frame = ((c.frame % n) + n) % n;
+    image_used_[c.image] = frame_;
+    bool whole = images_.count(c.image) && images_[c.image].size() > static_cast<size_t>(frame) &&
+                 images_[c.image][frame];
+    if (!whole && tiled(*im) && c.xscale == 1 && c.yscale == 1 && std::fmod(c.angle, 360.0) == 0 &&
+        draw_tiled(c, *im, frame, snap(c.x - im->origin_x), snap(c.y - im->origin_y)))
+        return;
+    SDL_Texture* t = frame_texture(c.image, frame);
     if (!t) return;
     SDL_SetTextureColorMod(t, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255);
     SDL_SetTextureAlphaMod(t, alpha_byte(c.alpha));

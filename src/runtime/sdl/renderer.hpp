@@ -76,7 +76,23 @@ private:
     int logical_w_, logical_h_;
     SDL_Texture* target_ = nullptr;
     SDL_Texture* builtin_font_ = nullptr;
+    // Images bigger than the screen (the level pieces, the lift shaft) are kept as tiles, made as
+    // each first comes into view, so a piece scrolling in uploads a little at a time, and its sky
+    // needs no texture at all.
+    struct Tiled {
+        int cols = 0, rows = 0;
+        std::vector<SDL_Texture*> tex; // frame * cols * rows
+        std::vector<uint8_t> made;     // the same: 0 not yet, 1 a texture, 2 nothing to draw
+        int unmade = 0;
+    };
+    bool tiled(const Image& im) const { return im.w > logical_w_ || im.h > logical_h_; }
+    bool draw_tiled(const DrawCmd& c, const Image& im, int frame, int left, int top);
+    void trim_image_cache();
+    void drop_image(int image);
+
     std::unordered_map<int, std::vector<SDL_Texture*>> images_;
+    std::unordered_map<int, Tiled> tiles_;
+    std::unordered_map<int, int64_t> image_used_;   // image -> the frame it was last drawn in
     std::map<std::pair<int, int>, FontFace> faces_; // (font, pixel size)
     std::unordered_map<std::string, Line> lines_;
     std::unordered_map<std::string, Layout> layouts_;

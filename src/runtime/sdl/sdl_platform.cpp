@@ -363,6 +363,7 @@ int Platform::run(Engine& engine, const RunHooks& hooks)
         if (hooks.after_frame) hooks.after_frame(frame);
         SDL_RenderPresent(sdl_renderer_);
         if (engine.world.ended() || (hooks.max_frames >= 0 && frame >= hooks.max_frames)) break;
+        if (!hooks.paced) continue;
 
         due += std::chrono::duration_cast<clock::duration>(
             std::chrono::duration<double>(1.0 / engine.world.fps()));

@@ -28,6 +28,7 @@ struct RunHooks {
     std::function<void(int64_t frame)> before_frame; // before the frame's events are read
     std::function<void(int64_t frame)> after_frame;  // the frame is drawn, not yet shown
     int64_t* frames_run = nullptr;                   // how many frames ran, when it stopped
+    bool paced = true; // false: each frame starts as soon as the last is shown (benchmarks)
 };
 
 class Platform {
