@@ -15,6 +15,21 @@ namespace art {
 
 namespace {
 
+// Backdrops are pushed toward the night sky behind them: darker, greyer and flatter than the
+// terrain, so what can be stood on, what hurts and what is shot stand out against them.
+Canvas toward_sky(Canvas c)
+{
+    for (int y = 0; y < c.h(); ++y)
+        for (int x = 0; x < c.w(); ++x) {
+            Pixel p = c.get(x, y);
+            if (!(p >> 24)) continue;
+            int luma = (((p >> 16) & 255) * 299 + ((p >> 8) & 255) * 587 + (p & 255) * 114) / 1000;
+            Pixel grey = hex(static_cast<uint32_t>(luma * 0x010101));
+            c.set(x, y, mix(mix(p, grey, 0.5), pal::night, 0.55));
+        }
+    return c;
+}
+
 // Shoji wall: a dark wooden frame around dim paper squares.
 Canvas pannel()
 {
@@ -27,7 +42,7 @@ Canvas pannel()
     }
     c.rect(4, 4, 88, 1, mix(paper, pal::white, 0.2));
     c.frame(0, 0, 96, 96, pal::ink);
-    return c;
+    return toward_sky(std::move(c));
 }
 
 // Lattice facade: diagonal slats over a dark gap.
@@ -40,7 +55,7 @@ Canvas pannel2()
     }
     c.frame(0, 0, 96, 96, pal::wood_dk, 4);
     c.frame(0, 0, 96, 96, pal::ink);
-    return c;
+    return toward_sky(std::move(c));
 }
 
 // The lift car: a walkable top with the cream edge of all terrain, a frame of girders and a running
