@@ -1,3 +1,6 @@
+#include "actors/arenas/arena.hpp"
+#include "actors/bosses/boss.hpp"
+#include "actors/bosses/stand_in.hpp"
 #include "actors/enemies.hpp"
 #include "actors/hazards.hpp"
 #include "actors/pickups.hpp"
@@ -72,6 +75,9 @@ void register_kinds(rt::World& w)
     register_pickups(w);
     register_hazards(w);
     register_enemies(w);
+    register_framing(w);
+    register_arenas(w);
+    register_stand_in(w);
 }
 
 } // namespace actors

@@ -29,8 +29,8 @@ struct SlotTable {
 // The eighteen slot objects and their pools, in draw-value order.
 const std::vector<SlotTable>& slot_tables();
 
-// Until the arenas and lift pieces exist, their slots set out this plain piece instead, so a run
-// goes on past them.
+// A slot whose piece kind is not registered (a small world without the arenas or lifts) sets out
+// this plain piece instead, so a run goes on past it.
 inline constexpr const char* kStandInPiece = "lvl_b11";
 // The slot of the final arena; its stand-in also sets out the level end's teleporter.
 inline constexpr std::string_view kFinalSlot = "oc_boss_final";

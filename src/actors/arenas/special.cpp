@@ -1,0 +1,190 @@
+// The arenas that do more than their row: the oni tank's wall, the kappa's won frames, the
+// yamajiji's track, the menreiki's dispatcher and the final arena.
+#include "actors/arenas/arena.hpp"
+
+#include "actors/bosses/boss.hpp"
+#include "player/robot.hpp"
+#include "runtime/engine.hpp"
+#include "state/links.hpp"
+#include "state/master_controller.hpp"
+#include "state/run_flow.hpp"
+
+#include <functional>
+
+namespace actors {
+
+namespace {
+constexpr double kWallDx = 768, kWallDy = 144;
+constexpr double kKappaStandsRightOf = 152; // the robot's place once it has caught up is 153
+constexpr double kTrackDx = 368, kTrackDy = 256;
+constexpr double kBoxDx = 440, kBoxDy = 224;
+constexpr double kLidDx = 80, kLidDy = -8;
+constexpr double kHandleDx = 107, kHandleDy = 12;
+constexpr double kMusicFadeMs = 4000;
+constexpr double kHandleAnimSpeed = 0.2;
+
+void each_named(std::string_view kind, const std::function<void(rt::Instance&)>& fn)
+{
+    if (const rt::Kind* k = rt::world().kind(kind)) rt::world().each(*k, fn);
+}
+} // namespace
+
+// ---- oni tank
+
+void lvl_z_oni_tank::after_move()
+{
+    if (phase() != Arena::scrolling_in || count_named("tank_wall") != 1) return;
+    each_named("tank_wall", [this](rt::Instance& w) {
+        w.x = x + kWallDx;
+        w.y = y + kWallDy;
+    });
+}
+
+// ---- kappa
+
+void lvl_z_kappa::before_halt_test()
+{
+    // On the pier (not on a platform) the robot stands and waits.
+    auto* g = rt::world().first<player::giga>();
+    if (phase() == Arena::fight && g && g->x > kKappaStandsRightOf &&
+        g->meeting(g->x, g->y + 1, *kind) == this)
+        g->run = 0;
+}
+
+void lvl_z_kappa::while_won()
+{
+    // Once: the first won frame in which the one robot stands.
+    if (won_set_out || rt::world().count<player::giga>() != 1) return;
+    auto* g = rt::world().first<player::giga>();
+    if (g->run != 0) return;
+    g->run = 1;
+    won_set_out = 1;
+    run::create_if_known("pannel", x + 864, y + 144);
+    run::create_if_known("octet", x + 896, y + 173);
+}
+
+void lvl_z_kappa::fields(rt::Fields& f)
+{
+    arena::fields(f);
+    f.field("won_set_out", won_set_out);
+}
+
+// ---- yamajiji
+
+void lvl_z_yamajiji::halt_actions()
+{
+    if (stand_in) {
+        arena::halt_actions();
+        return;
+    }
+    set_on_every("yamajiji", "activate", 1);
+    destroy_every("yama_floor"); // its removal starts the music
+    set_on_every("yama_track", "activate", 1);
+    for (const char* k : {"yama_track", "octet", "pannel"})
+        each_named(k, [](rt::Instance& i) { i.set_speed(0); });
+}
+
+void lvl_z_yamajiji::while_won()
+{
+    each_named("yama_track", [](rt::Instance& t) {
+        t.set_image("yama_track_ani");
+        t.frame = 0;
+        t.image_speed = 0;
+    });
+    for (const char* k : {"octet", "pannel"})
+        each_named(k, [](rt::Instance& i) {
+            i.hspeed = -run::kScroll;
+            i.vspeed = 0;
+        });
+}
+
+void lvl_z_yamajiji::while_won_end()
+{
+    each_named("yama_track", [this](rt::Instance& t) {
+        t.x = x + kTrackDx;
+        t.y = y + kTrackDy;
+    });
+}
+
+// ---- menreiki
+
+void lvl_z_menreiki::while_won()
+{
+    arena::while_won();
+    destroy_every("menreiki_parent");
+}
+
+// ---- chirizuka
+
+void lvl_z_chirizuka::before_halt_test()
+{
+    rt::Instance* r = robot();
+    if (!r || musicfade_flag != 0 || x >= r->x) return;
+    musicfade_flag = 1;
+    create_named("chirizuka_fade", 0, 0);
+    rt::audio().set_group_gain(state::kRunMusicGroup, 0, kMusicFadeMs);
+}
+
+bool lvl_z_chirizuka::halt_guard() const
+{
+    return activate <= 0 && !rt::world().exists<state::death>();
+}
+
+void lvl_z_chirizuka::halt_actions()
+{
+    if (auto* g = rt::world().first<player::giga>()) g->run = 0;
+    if (stand_in) {
+        arena::halt_actions();
+    } else {
+        create_named("chirizuka_text", 0, 0);
+    }
+    each_named("chirizuka_handle", [](rt::Instance& h) {
+        h.set_image("chirizuka_handle_ani");
+        h.frame = 0;
+        h.image_speed = kHandleAnimSpeed;
+    });
+    rt::audio().set_group_gain(state::kRunMusicGroup, state::volume_gain(state::mc().options_music));
+}
+
+void lvl_z_chirizuka::while_won()
+{
+    activate = static_cast<int>(Arena::final_done);
+    if (rt::Instance* r = robot()) create_named("character_teleport_effect", r->x, 0);
+    create_named("game_clear", 0, 0);
+    rt::world().each<player::giga>([](player::giga& g) {
+        g.blend = rt::kWhite;
+        g.alpha = 0;
+        g.gravity = 0;
+        g.set_speed(0);
+    });
+}
+
+void lvl_z_chirizuka::after_move()
+{
+    if (count_named("chirizuka_box") == 0) return;
+    each_named("chirizuka_box", [this](rt::Instance& b) {
+        b.x = x + kBoxDx;
+        b.y = y + kBoxDy;
+    });
+    rt::Instance* box = first_named("chirizuka_box");
+    rt::Instance* lid = first_named("chirizuka_lid");
+    double lid_active = 0;
+    if (box && lid && state::read_number(*lid, "activate", lid_active) && lid_active == 0)
+        each_named("chirizuka_lid", [box](rt::Instance& l) {
+            l.x = box->x + kLidDx;
+            l.y = box->y + kLidDy;
+        });
+    if (box)
+        each_named("chirizuka_handle", [box](rt::Instance& h) {
+            h.x = box->x + kHandleDx;
+            h.y = box->y + kHandleDy;
+        });
+}
+
+void lvl_z_chirizuka::fields(rt::Fields& f)
+{
+    arena::fields(f);
+    f.field("musicfade_flag", musicfade_flag);
+}
+
+} // namespace actors

@@ -1,0 +1,236 @@
+// The boss framing: intro, banners, flash, life readout and the shared steps of every defeat.
+#include "actors/bosses/boss.hpp"
+
+#include "art/fonts.hpp"
+#include "art/names.hpp"
+#include "player/robot.hpp"
+#include "run/level_piece.hpp"
+#include "runtime/engine.hpp"
+#include "runtime/math.hpp"
+#include "state/links.hpp"
+#include "state/run_flow.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace actors {
+
+namespace {
+constexpr double kCentreX = 264, kBannerY = 148;
+constexpr double kBandFromX = -200, kBandToX = 900;
+constexpr double kNameFromX = 728, kNameToX = -300;
+constexpr int kLeaveAt = 45; // the banners hold at the centre for 44 frames
+constexpr double kBandAlpha = 0.66;
+
+constexpr int kFlashFrames = 130; // fully white while above 100
+constexpr double kCoverAcross = 33, kCoverDown = 20;
+
+constexpr rt::Color kHpShadow = rt::rgb(70, 112, 134);
+
+// Which name the banner shows: the arena in play, the last matching row winning.
+struct NameRow {
+    const char* arena;
+    const char* image;
+};
+constexpr NameRow kNames[] = {
+    {"lvl_z_wanyudo", "wanyudo_txt"},
+    {"lvl_z_oni_tank", "onitank_txt"},
+    {"lvl_z_mokumokuren", "mokumokuren_txt"},
+    {"lvl_z_tanuki", "tanuki_txt"},
+    {"lvl_z_kappa", "kappa_txt"},
+    {"lvl_z_yamajiji", "yamajiji_txt"},
+    {"lvl_z_jorogumo", "jorogumo_txt"},
+    {"lvl_z_kirin", "kirin_txt"},
+    {"lvl_z_menreiki", "menreiki_txt"},
+    {"lvl_z_chirizuka", "chirizuka_txt"},
+};
+} // namespace
+
+// ---- what the fights reach
+
+rt::Instance* robot()
+{
+    return rt::world().first<player::giga>();
+}
+
+rt::Instance* first_named(std::string_view kind)
+{
+    return state::first_of(kind);
+}
+
+int count_named(std::string_view kind)
+{
+    const rt::Kind* k = rt::world().kind(kind);
+    return k ? rt::world().count(*k) : 0;
+}
+
+rt::Instance* create_named(std::string_view kind, double x, double y)
+{
+    return state::create_named(kind, x, y);
+}
+
+void destroy_every(std::string_view kind)
+{
+    state::destroy_every(kind);
+}
+
+void set_on_every(std::string_view kind, std::string_view field, double value)
+{
+    if (const rt::Kind* k = rt::world().kind(kind))
+        rt::world().each(*k, [&](rt::Instance& i) { run::set_number_field(i, field, value); });
+}
+
+void play(std::string_view sound)
+{
+    rt::audio().play(sound);
+}
+
+// ---- music and intro
+
+void set_boss_music(BossMusic m)
+{
+    if (auto* music = rt::world().first<state::music_object>()) music->boss = static_cast<int>(m);
+}
+
+void start_fight_intro()
+{
+    if (rt::world().exists<state::death>()) return;
+    rt::world().create<bossintro>(0, 0);
+}
+
+void bossintro::on_create()
+{
+    if (auto* music = rt::world().first<state::music_object>()) {
+        music->boss = static_cast<int>(BossMusic::fight);
+        music->boss_flag = 1;
+    }
+    rt::world().create<bossintro_bg>(kBandFromX, kBannerY);
+    rt::world().create<bossintro_txt>(kNameFromX, kBannerY);
+    destroy();
+}
+
+// ---- banners
+
+void banner::on_step()
+{
+    if (flag == 0) rt::step_toward(x, y, kCentreX, kBannerY, sp);
+    if (dir > 0 ? x >= kCentreX : x <= kCentreX) {
+        flag = 1;
+        ++ani;
+    }
+    if (ani >= kLeaveAt) rt::step_toward(x, y, exit, kBannerY, sp);
+}
+
+void banner::on_outside_room()
+{
+    if (flag == 1) destroy();
+}
+
+void banner::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("flag", flag);
+    f.field("ani", ani);
+    f.field("sp", sp);
+    f.field("dir", dir);
+    f.field("exit", exit);
+}
+
+void bossintro_bg::on_create()
+{
+    alpha = kBandAlpha;
+    dir = 1;
+    exit = kBandToX;
+}
+
+void bossintro_txt::on_create()
+{
+    dir = -1;
+    exit = kNameToX;
+    for (const NameRow& row : kNames)
+        if (count_named(row.arena) == 1) {
+            set_image(row.image);
+            frame = 0;
+            image_speed = 1;
+        }
+}
+
+// ---- flash and readout
+
+void white_out::on_create()
+{
+    ani = kFlashFrames;
+    blend = rt::kWhite;
+    alpha = 1;
+    xscale = kCoverAcross;
+    yscale = kCoverDown;
+}
+
+void white_out::on_step()
+{
+    --ani;
+    alpha = std::min(1.0, ani / 100.0);
+    xscale = kCoverAcross;
+    yscale = kCoverDown;
+    if (ani <= 0) destroy();
+}
+
+void white_out::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("ani", ani);
+}
+
+void boss_hp::on_draw_overlay()
+{
+    rt::Instance* part = first_named("boss_parent");
+    double hp = 0;
+    if (!part || !state::read_number(*part, "hp", hp)) return;
+    rt::TextStyle style;
+    style.font = rt::assets().font_id(art::fonts::kDigits);
+    style.color = kHpShadow;
+    const std::string text = std::to_string(static_cast<long long>(std::ceil(hp)));
+    rt::draw().text(33, 33, text, style);
+    style.color = rt::kWhite;
+    rt::draw().text(32, 32, text, style);
+}
+
+// ---- the defeat sequence
+
+void pay_reward(const rt::Instance& part, Offset coins, Offset star)
+{
+    set_boss_music(BossMusic::silent);
+    for (int i = 0; i < kRewardCoins; ++i) create_named("mon_boss", part.x + coins.dx, part.y + coins.dy);
+    create_named("explosion_boss", part.x + star.dx, part.y + star.dy);
+    rt::world().create<white_out>(0, 0);
+}
+
+bool boss_piece::fade(int end)
+{
+    --alph;
+    blend = rt::kBlack;
+    alpha = std::max(0, alph) / 100.0;
+    return alph <= end;
+}
+
+void boss_piece::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("alph", alph);
+}
+
+void release_arena(std::string_view arena_kind)
+{
+    set_on_every(arena_kind, "activate", static_cast<int>(run::Phase::resumed));
+}
+
+void register_framing(rt::World& w)
+{
+    w.add<bossintro>({.name = "bossintro", .visible = false});
+    w.add<bossintro_bg>({.name = "bossintro_bg", .image = "bossintro_bg", .depth = kDepthBanner});
+    w.add<bossintro_txt>({.name = "bossintro_txt", .image = "bossintro_txt", .depth = kDepthBanner - 1});
+    w.add<white_out>({.name = "white_out", .image = art::names::kCover, .depth = kDepthFlash});
+    w.add<boss_hp>({.name = "boss_hp"});
+}
+
+} // namespace actors

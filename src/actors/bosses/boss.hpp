@@ -1,0 +1,118 @@
+// What every boss fight shares: the intro that starts the boss music and slides the banners in,
+// the white flash, the life readout, and the defeat sequence (reward, fade, the arena let go).
+//
+// How a boss uses it:
+// - Its file starts with `enum class Phase` and the tuning values; each part is its own kind.
+// - The reward part (the one whose removal wins the fight) calls pay_reward() first thing in its
+//   destroy handler, with its own offsets for the coins and the star.
+// - The fading part derives from boss_piece and calls fade() in each frame handler once the
+//   reward part is gone; when fade() says the end is reached it calls release_arena() and removes
+//   itself. Lesser parts that only darken (legs) call fade() too and simply go at the end.
+// - Hittable parts derive from boss_target (the hit tint, hp and aim for homing shots).
+// - The arenas create bossintro for the bosses whose arena starts the music; the other bosses
+//   create it themselves, through start_fight_intro(), which skips while a death fades.
+#pragma once
+
+#include "runtime/world.hpp"
+
+#include <string_view>
+
+namespace actors {
+
+// The run music's states, as the bosses ask for them.
+enum class BossMusic { level = 0, fight = 1, silent = 2 };
+void set_boss_music(BossMusic m);
+
+// Creates bossintro unless the robot has just been lost (its death fade keeps the music off).
+void start_fight_intro();
+
+// Sets the music to the boss intro and sends in the two banners, all in its creation handler.
+struct bossintro : rt::Object<bossintro, rt::Instance> {
+    void on_create() override;
+};
+
+// A banner slides to the centre, holds, then leaves the other way.
+struct banner : rt::Object<banner, rt::Instance> {
+    int flag = 0; // 1 from the frame it reaches the centre
+    int ani = 0;  // frames at the centre
+    double sp = 30;
+    int dir = 1;     // 1 enters from the left and leaves to the right, -1 the other way
+    double exit = 0; // where it leaves to
+
+    void on_step() override;
+    void on_outside_room() override;
+    void fields(rt::Fields& f) override;
+};
+
+// The band, left to right.
+struct bossintro_bg : rt::Object<bossintro_bg, banner> {
+    void on_create() override;
+};
+
+// The boss's name, right to left; the name comes from the arena that is in play.
+struct bossintro_txt : rt::Object<bossintro_txt, banner> {
+    void on_create() override;
+};
+
+// Full white for 30 frames, then clearing over 100.
+struct white_out : rt::Object<white_out, rt::Instance> {
+    int ani = 130;
+    void on_create() override;
+    void on_step() override;
+    void fields(rt::Fields& f) override;
+};
+
+// The first boss part's life as a number; nothing in the game creates it.
+struct boss_hp : rt::Object<boss_hp, rt::Instance> {
+    void on_draw() override {}
+    void on_draw_overlay() override;
+};
+
+// ---- the defeat sequence
+
+struct Offset {
+    double dx = 0, dy = 0;
+};
+inline constexpr int kRewardCoins = 20;
+
+// Step 1, in the reward part's destroy handler: silence, the coin fountain, the star, the flash.
+void pay_reward(const rt::Instance& part, Offset coins, Offset star);
+
+// A part of a boss that cannot be hit: it fades to a black silhouette after the defeat.
+struct boss_piece : rt::Object<boss_piece, rt::Instance> {
+    int alph = 100;
+    void fields(rt::Fields& f) override;
+
+protected:
+    // One frame of the fade: alph down by 1, drawn black at alph / 100. True once alph is at
+    // most `end`.
+    bool fade(int end = 0);
+};
+
+// Step 3: the arena of this kind scrolls on (every instance; none when none).
+void release_arena(std::string_view arena_kind);
+
+// ---- what the fights reach
+
+// The robot, or nullptr after its death.
+rt::Instance* robot();
+// The first instance of a kind by name, or nullptr (also for kinds not registered).
+rt::Instance* first_named(std::string_view kind);
+int count_named(std::string_view kind);
+rt::Instance* create_named(std::string_view kind, double x, double y);
+void destroy_every(std::string_view kind);
+// Writes a number field on every instance of a kind (kinds whose class this code does not see).
+void set_on_every(std::string_view kind, std::string_view field, double value);
+void play(std::string_view sound);
+
+// Depths of the fights, back to front.
+inline constexpr double kDepthBossBack = 26; // legs behind the body
+inline constexpr double kDepthBoss = 24;
+inline constexpr double kDepthBossFront = 22;
+inline constexpr double kDepthBossShot = 18;
+inline constexpr double kDepthBanner = -500;
+inline constexpr double kDepthFlash = -900;
+
+void register_framing(rt::World& w);
+
+} // namespace actors

@@ -1,0 +1,35 @@
+// The stand-in fight of an arena whose boss is not built yet: a target that wakes at the halt,
+// can be shot down, gives up by itself after a while so a run always goes on, and then pays the
+// reward and lets the arena go like any beaten boss. A boss, once built, replaces it simply by
+// registering its own part named in the arena's row.
+#pragma once
+
+#include "actors/bosses/boss.hpp"
+
+namespace actors {
+
+struct arena;
+
+struct boss_stand_in : rt::Object<boss_stand_in, boss_piece> {
+    enum class Phase { waiting, fighting, fading };
+    double hp = 300;
+    int frozen = -1, activate = 0;
+    double aim_x = 32, aim_y = 40;
+    Phase phase = Phase::waiting;
+    int phase_frames = 0;
+    int64_t arena_id = 0;
+
+    void on_begin_step() override;
+    void on_step() override;
+    void on_end_step() override;
+    void fields(rt::Fields& f) override;
+
+private:
+    void enter(Phase p);
+};
+
+void place_stand_in(arena& a);
+void wake_stand_in(arena& a);
+void register_stand_in(rt::World& w);
+
+} // namespace actors
