@@ -87,11 +87,6 @@ void play(std::string_view sound)
 
 // ---- music and intro
 
-void set_boss_music(BossMusic m)
-{
-    if (auto* music = rt::world().first<state::music_object>()) music->boss = static_cast<int>(m);
-}
-
 void start_fight_intro()
 {
     if (rt::world().exists<state::death>()) return;
@@ -100,10 +95,7 @@ void start_fight_intro()
 
 void bossintro::on_create()
 {
-    if (auto* music = rt::world().first<state::music_object>()) {
-        music->boss = static_cast<int>(BossMusic::fight);
-        music->boss_flag = 1;
-    }
+    state::music_object::set(state::Music::boss_fight);
     rt::world().create<bossintro_bg>(kBandFromX, kBannerY);
     rt::world().create<bossintro_txt>(kNameFromX, kBannerY);
     destroy();
@@ -199,7 +191,7 @@ void boss_hp::on_draw_overlay()
 
 void pay_reward(const rt::Instance& part, Offset coins, Offset star)
 {
-    set_boss_music(BossMusic::silent);
+    state::music_object::set(state::Music::silent);
     for (int i = 0; i < kRewardCoins; ++i) create_named("mon_boss", part.x + coins.dx, part.y + coins.dy);
     create_named("explosion_boss", part.x + star.dx, part.y + star.dy);
     rt::world().create<white_out>(0, 0);

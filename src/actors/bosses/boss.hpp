@@ -19,10 +19,6 @@
 
 namespace actors {
 
-// The run music's states, as the bosses ask for them.
-enum class BossMusic { level = 0, fight = 1, silent = 2 };
-void set_boss_music(BossMusic m);
-
 // Creates bossintro unless the robot has just been lost (its death fade keeps the music off).
 void start_fight_intro();
 
