@@ -138,18 +138,6 @@ Canvas eye_hole(int size, int open)
     return c;
 }
 
-// A jointed leg, bent by frame (spider and the like).
-Canvas leg(int w, int h, int f, Pixel col)
-{
-    Canvas c(w, h);
-    int kx = w / 2 + (f % 2 ? 4 : -2), ky = f / 2 % 2 ? 4 : 0;
-    c.thick_line(0, h / 3, kx, ky + 2, 4, col);
-    c.thick_line(kx, ky + 2, w - 4, h - 1, 3, col);
-    c.rect(kx - 2, ky, 5, 5, pal::red_lt);
-    c.outline(pal::ink);
-    return c;
-}
-
 Canvas zap(int w, int h, Pixel col)
 {
     Canvas c(w, h);
@@ -456,12 +444,39 @@ void register_yamajiji(rt::Assets& a)
     }
 }
 
+// A spider's legs, three jointed pairs reaching down to the ground; frame 0 dangles (the drop),
+// 1 rests, 2 to 6 lift and set down one pair after another before each volley.
+Canvas spider_legs(int f, Pixel col)
+{
+    constexpr int kW = 64, kH = 40;
+    Canvas c(kW, kH);
+    for (int i = 0; i < 3; ++i) {
+        const int hip = 8 + i * 20;
+        int knee_up = 0, foot_up = 0;
+        if (f == 0) {
+            knee_up = -8;
+            foot_up = 10;
+        } else if (f >= 2) {
+            const int lifted = (f - 2 + i) % 3 == 0;
+            knee_up = lifted ? 8 : 2;
+            foot_up = lifted ? 6 : 0;
+        }
+        const int kx = hip - 6, ky = 10 - knee_up;
+        c.thick_line(hip, 2, kx, std::max(ky, 0), 3, col);
+        c.thick_line(kx, std::max(ky, 0), kx - 4, kH - 2 - foot_up, 2, col);
+        c.rect(kx - 1, std::max(ky, 0) - 1, 3, 3, pal::red_lt);
+    }
+    c.outline(pal::ink);
+    return c;
+}
+
 void register_jorogumo(rt::Assets& a)
 {
-    add(a, ImageDef("joro_mask", face(64, 64, pal::paper, pal::violet, pal::magenta, false, 1)).box());
-    add(a, ImageDef("joro_body", body(96, 64, pal::violet, pal::rose, pal::gold)).box());
-    add(a, ImageDef("joro_bleg_ani", frames(4, [](int f) { return leg(48, 48, f, pal::violet); })).none());
-    add(a, ImageDef("joro_fleg_ani", frames(4, [](int f) { return leg(48, 48, f + 1, pal::dusk); })).none());
+    add(a, ImageDef("joro_mask", face(48, 56, pal::paper, pal::violet, pal::magenta, false, 1)).box());
+    add(a, ImageDef("joro_body", body(96, 72, pal::violet, pal::rose, pal::gold)).box());
+    add(a, ImageDef("joro_bleg_ani", frames(7, [](int f) { return spider_legs(f, pal::dusk); })).none());
+    add(a, ImageDef("joro_fleg_ani", frames(7, [](int f) { return spider_legs((f + 1) % 7, pal::violet); }))
+               .none());
     // A spider drawn facing left, so an unturned one moves left.
     auto spider = frames(2, [](int f) {
         Canvas c(16, 16);
@@ -487,37 +502,43 @@ void register_jorogumo(rt::Assets& a)
 
 void register_kirin(rt::Assets& a)
 {
-    // The body stands on its origin (bottom middle); the head is placed above it by the fight.
+    // The body faces left and stands on its origin (bottom left); the fight sets the head at its
+    // front, high while standing, low while seated.
     auto pose = [](int p) {
-        Canvas c(112, 112);
-        int sit = p * 12;
-        c.ellipse(10, 40 + sit, 92, 48, pal::gold);
-        for (int i = 0; i < 6; ++i)
-            c.ellipse(20 + i * 12, 46 + sit + (i % 2) * 8, 10, 8, pal::coin_dk); // scales
+        Canvas c(96, 112);
+        const int drop = p * 14;
+        c.polygon({{84, 44 + drop}, {96, 22 + drop}, {94, 60 + drop}}, pal::fire); // tail flame
         if (p < 2) {
-            for (int x : {18, 38, 70, 88}) c.rect(x, 84, 8, 28, pal::gold).rect(x - 1, 106, 10, 6, pal::ink);
+            for (int x : {14, 30, 62, 78}) c.rect(x, 84, 8, 28, pal::gold).rect(x - 1, 106, 10, 6, pal::ink);
         } else {
-            c.rect(12, 100, 88, 12, pal::gold);
+            c.ellipse(6, 96, 84, 16, pal::gold);
         }
-        c.thick_line(60, 48 + sit, 56, 0 + sit / 2, 12, pal::gold);                // neck
-        c.polygon({{100, 50 + sit}, {112, 30 + sit}, {108, 60 + sit}}, pal::fire); // tail flame
+        c.ellipse(6, 48 + drop, 86, 44, pal::gold);
+        for (int i = 0; i < 6; ++i)
+            c.ellipse(20 + i * 11, 54 + drop + (i % 2) * 8, 10, 8, pal::coin_dk); // scales
+        c.thick_line(20, 60 + drop, 16, 40 + drop, 14, pal::gold);                // neck
         c.outline(pal::ink);
         return c;
     };
-    add(a, ImageDef("kirin_body_stand", pose(0)).origin(56, 112).box());
-    add(a, ImageDef("kirin_body_ani", pose(1)).origin(56, 112).box());
-    add(a, ImageDef("kirin_body_sit", pose(2)).origin(56, 112).box());
-    add(a, ImageDef("kirin_body", pose(0)).origin(56, 112).box());
+    add(a, ImageDef("kirin_body_stand", pose(0)).origin(0, 112).box());
+    add(a, ImageDef("kirin_body_ani", pose(1)).origin(0, 112).box());
+    add(a, ImageDef("kirin_body_sit", pose(2)).origin(0, 112).box());
+    add(a, ImageDef("kirin_body", pose(0)).origin(0, 112).box());
+    // The head, facing left: horns and a light face above a long mane, which reaches the robot's
+    // line of fire while the beast sits.
     add(a, ImageDef("kirin_head",
                     [] {
-                        Canvas c = face(56, 44, pal::cream, pal::gold, pal::fire, true);
-                        c.polygon({{0, 24}, {10, 18}, {10, 34}}, pal::gold);
+                        Canvas c(40, 72);
+                        c.ellipse(8, 30, 30, 42, pal::fire); // mane
+                        c.blit(face(36, 40, pal::cream, pal::gold, pal::fire, true), 2, 0);
+                        c.polygon({{0, 26}, {8, 20}, {8, 34}}, pal::gold); // snout
+                        c.outline(pal::ink);
                         return c;
                     }())
                .box());
-    add(a, ImageDef("kirin_gun", plate(32, 12, pal::stone_dk, pal::stone, pal::ink)).box());
+    add(a, ImageDef("kirin_gun", plate(16, 24, pal::stone_dk, pal::stone, pal::ink)).box());
     add(a, ImageDef("kirin_charge", orb(32, pal::magenta, pal::pink)).centre().disc(16, 16, 15));
-    add(a, ImageDef("kirin_shot", zap(24, 8, pal::magenta)).box());
+    add(a, ImageDef("kirin_shot", zap(16, 4, pal::magenta)).box());
     auto fl = frames(2, [](int f) { return flame(32, 32, f * 2, pal::red, pal::fire).rotated90(); });
     add(a, ImageDef("kirin_flame_sprite", fl).centre().disc(16, 16, 14));
     add(a, ImageDef("kirin_flame", fl).centre().disc(16, 16, 14));
