@@ -8,7 +8,6 @@
 #include "art/image.hpp"
 #include "art/lettering.hpp"
 #include "art/shapes.hpp"
-#include "art/terrain.hpp"
 
 #include <cmath>
 #include <string>
@@ -685,24 +684,15 @@ void register_chirizuka(rt::Assets& a)
 
 } // namespace
 
-// The arenas' ground: flat from end to end at the run's ground line (local y 256), the top row
-// solid and undrawn so the director waits while an arena halts over its spot.
-void register_arenas(rt::Assets& a)
+// The stand-in of a boss not built yet: a plain lantern face on the ground.
+void register_stand_in(rt::Assets& a)
 {
-    constexpr int kCols = 60, kRows = 21, kGroundRow = 16;
-    std::vector<std::string> grid;
-    grid.push_back(std::string(kCols, '='));
-    for (int r = 1; r < kRows; ++r) grid.push_back(std::string(kCols, r < kGroundRow ? '.' : '#'));
-    for (const char* name : {"z_wanyudo", "z_oni_tank", "z_raijin", "z_mokumokuren", "z_tanuki", "z_kappa",
-                             "z_yamajijii", "z_jorogumo", "z_kirin", "z_menreiki", "z_chirizuka"})
-        add_terrain(a, name, grid, 0);
-    // The stand-in of a boss not built yet: a plain lantern face on the ground.
     add(a, ImageDef("boss_stand_in", face(64, 80, pal::paper, pal::stone, pal::fire, true)).box());
 }
 
 void register_bosses(rt::Assets& assets)
 {
-    register_arenas(assets);
+    register_stand_in(assets);
     register_banners(assets);
     register_backdrops(assets);
     register_wanyudo(assets);

@@ -3,6 +3,7 @@
 
 #include "actors/bosses/boss.hpp"
 #include "actors/bosses/stand_in.hpp"
+#include "art/terrain.hpp"
 #include "player/robot.hpp"
 #include "runtime/engine.hpp"
 
@@ -281,6 +282,14 @@ void raijin_drum::fields(rt::Fields& f)
 
 void register_arenas(rt::World& w)
 {
+    // The ground is flat from end to end at the run's ground line (local y 256), so the robot
+    // crosses the whole arena before and after the fight; the top row is solid and undrawn, so
+    // the director waits while an arena halts over its spot.
+    constexpr int kCols = 60, kRows = 21, kGroundRow = 16;
+    std::vector<std::string> grid{std::string(kCols, '=')};
+    for (int r = 1; r < kRows; ++r) grid.push_back(std::string(kCols, r < kGroundRow ? '.' : '#'));
+    for (const ArenaRow& r : arena_rows()) art::add_terrain(w.engine().assets, r.image, grid, 0);
+
     for (const Backdrop& b : kBackdrops)
         w.add_data<arena_bg>({.name = b.kind, .image = b.kind, .depth = kDepthBackdrop}, table_ptr(b))
             .collides("activate_zone", &arena_bg::on_activate_zone);
