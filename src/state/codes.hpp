@@ -37,14 +37,19 @@ inline constexpr double kFarTown = 140;
 inline constexpr double kClouds = 130;
 inline constexpr double kTownD = 120, kTownC = 110, kTownB = 100, kTownA = 90;
 inline constexpr double kLiftShaft = 60;
-inline constexpr double kLevelEnd = 55; // behind its gate, in front of the lift shafts
+inline constexpr double kArenaBackdrop = 58; // a fight's sky and scenery, behind its arena's ground
+inline constexpr double kLevelEnd = 55;      // behind its gate, in front of the lift shafts
 inline constexpr double kLevelEndBack = 50;
 inline constexpr double kPanel = 40;
 inline constexpr double kPiece = 30;
 inline constexpr double kTeleporter = 25;
-inline constexpr double kRobot = -10; // in front of the terrain and its contents, behind the shots
+inline constexpr double kBoss = 24;     // boss parts stand on the terrain, behind the robot
+inline constexpr double kBossShot = 18; // and what they throw, in front of them
+inline constexpr double kRobot = -10;   // in front of the terrain and its contents, behind the shots
 inline constexpr double kEffect = -20;
-inline constexpr double kHud = -500; // over the world, under the fades
+inline constexpr double kHud = -500;    // over the world, under the fades
+inline constexpr double kBanner = -600; // a boss's name sliding across, over the life bar
+inline constexpr double kFlash = -900;  // a beaten boss's white flash
 // Menus: the backdrop, the sparks behind the controls, the controls, then popups over them.
 inline constexpr double kMenuBackdrop = 1000;
 inline constexpr double kMenuSparks = 100;

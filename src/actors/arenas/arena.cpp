@@ -6,6 +6,7 @@
 #include "art/terrain.hpp"
 #include "player/robot.hpp"
 #include "runtime/engine.hpp"
+#include "state/codes.hpp"
 
 #include <memory>
 

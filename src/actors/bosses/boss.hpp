@@ -14,6 +14,7 @@
 #pragma once
 
 #include "runtime/world.hpp"
+#include "state/codes.hpp"
 
 #include <string_view>
 
@@ -101,13 +102,11 @@ void destroy_every(std::string_view kind);
 void set_on_every(std::string_view kind, std::string_view field, double value);
 void play(std::string_view sound);
 
-// Depths of the fights, back to front.
-inline constexpr double kDepthBossBack = 26; // legs behind the body
-inline constexpr double kDepthBoss = 24;
-inline constexpr double kDepthBossFront = 22;
-inline constexpr double kDepthBossShot = 18;
-inline constexpr double kDepthBanner = -500;
-inline constexpr double kDepthFlash = -900;
+// Depths of the fights: parts of one boss stack a little behind its main part.
+inline constexpr double kDepthBoss = state::depth::kBoss;
+inline constexpr double kDepthBossShot = state::depth::kBossShot;
+inline constexpr double kDepthBanner = state::depth::kBanner;
+inline constexpr double kDepthFlash = state::depth::kFlash;
 
 void register_framing(rt::World& w);
 
