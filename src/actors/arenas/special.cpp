@@ -5,6 +5,7 @@
 #include "actors/bosses/boss.hpp"
 #include "player/robot.hpp"
 #include "runtime/engine.hpp"
+#include "state/codes.hpp"
 #include "state/links.hpp"
 #include "state/master_controller.hpp"
 #include "state/run_flow.hpp"
@@ -122,7 +123,7 @@ void lvl_z_chirizuka::before_halt_test()
     if (!r || musicfade_flag != 0 || x >= r->x) return;
     musicfade_flag = 1;
     create_named("chirizuka_fade", 0, 0);
-    rt::audio().set_group_gain(state::kRunMusicGroup, 0, kMusicFadeMs);
+    rt::audio().set_group_gain(state::audio_group::kRunMusic, 0, kMusicFadeMs);
 }
 
 bool lvl_z_chirizuka::halt_guard() const
@@ -143,7 +144,7 @@ void lvl_z_chirizuka::halt_actions()
         h.frame = 0;
         h.image_speed = kHandleAnimSpeed;
     });
-    rt::audio().set_group_gain(state::kRunMusicGroup, state::volume_gain(state::mc().options_music));
+    rt::audio().set_group_gain(state::audio_group::kRunMusic, state::volume_gain(state::mc().options_music));
 }
 
 void lvl_z_chirizuka::while_won()

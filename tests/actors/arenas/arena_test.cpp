@@ -234,9 +234,10 @@ TEST(Arenas, TheFinalArenaFadesTheMusicAsItComesAndEndsTheRunWhenWon)
     ASSERT_TRUE(r.frames_until([&] { return fin->musicfade_flag == 1; }, 400));
     EXPECT_LT(a->x, r.robot()->x);
     EXPECT_GE(a->x + 2 * run::kScroll, r.robot()->x) << "the first frame its x is below the robot's";
-    EXPECT_DOUBLE_EQ(audio.group_target(state::kRunMusicGroup), 0);
+    EXPECT_DOUBLE_EQ(audio.group_target(state::audio_group::kRunMusic), 0);
     ASSERT_TRUE(r.until_halt());
-    EXPECT_DOUBLE_EQ(audio.group_gain(state::kRunMusicGroup), state::volume_gain(player::mc().options_music))
+    EXPECT_DOUBLE_EQ(audio.group_gain(state::audio_group::kRunMusic),
+                     state::volume_gain(player::mc().options_music))
         << "back at once";
     beat_stand_in(r);
     ASSERT_TRUE(r.frames_until([&] { return a->activate == 3; }, 200));
