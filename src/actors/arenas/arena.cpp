@@ -51,11 +51,6 @@ constexpr Backdrop kBackdrops[] = {
     {"chirizuka_bg", "lvl_z_chirizuka"},
 };
 
-template <class T> std::shared_ptr<const void> table_ptr(const T& t)
-{
-    return std::shared_ptr<const void>(&t, [](const void*) {});
-}
-
 } // namespace
 
 const std::vector<ArenaRow>& arena_rows()
@@ -292,7 +287,7 @@ void register_arenas(rt::World& w)
     for (const ArenaRow& r : arena_rows()) art::add_terrain(w.engine().assets, r.image, grid, 0);
 
     for (const Backdrop& b : kBackdrops)
-        w.add_data<arena_bg>({.name = b.kind, .image = b.kind, .depth = kDepthBackdrop}, table_ptr(b))
+        w.add_data<arena_bg>({.name = b.kind, .image = b.kind, .depth = kDepthBackdrop}, b)
             .collides("activate_zone", &arena_bg::on_activate_zone);
 
     w.add<arena>({.name = "arena", .depth = kDepthArena, .solid = true, .visible = false});
@@ -301,17 +296,17 @@ void register_arenas(rt::World& w)
             .name = r.kind, .image = r.image, .parent = "arena", .depth = kDepthArena, .solid = true};
         const std::string_view k = r.kind;
         if (k == "lvl_z_oni_tank")
-            w.add_data<lvl_z_oni_tank>(def, table_ptr(r));
+            w.add_data<lvl_z_oni_tank>(def, r);
         else if (k == "lvl_z_kappa")
-            w.add_data<lvl_z_kappa>(def, table_ptr(r));
+            w.add_data<lvl_z_kappa>(def, r);
         else if (k == "lvl_z_yamajiji")
-            w.add_data<lvl_z_yamajiji>(def, table_ptr(r));
+            w.add_data<lvl_z_yamajiji>(def, r);
         else if (k == "lvl_z_menreiki")
-            w.add_data<lvl_z_menreiki>(def, table_ptr(r));
+            w.add_data<lvl_z_menreiki>(def, r);
         else if (k == "lvl_z_chirizuka")
-            w.add_data<lvl_z_chirizuka>(def, table_ptr(r));
+            w.add_data<lvl_z_chirizuka>(def, r);
         else
-            w.add_data<arena>(def, table_ptr(r));
+            w.add_data<arena>(def, r);
     }
 
     for (int n = 1; n <= 12; ++n) {
