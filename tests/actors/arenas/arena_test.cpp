@@ -32,9 +32,11 @@ harness::Options with_parts(std::vector<std::string> kinds)
     return o;
 }
 
+// The robot's shots, as far as the boss can tell: its last life taken at once.
 void beat_stand_in(BossRun& r)
 {
-    if (auto* s = r.w().first<actors::boss_stand_in>()) s->hp = 0;
+    for (const char* part : {"boss_stand_in", "joro_mask", "kirin_head"})
+        if (rt::Instance* p = r.g.first(part)) run::set_number_field(*p, "hp", 0);
 }
 
 TEST(Arenas, HaltWhereTheirThresholdIsFirstReachedAndHoldTheRunUntilWon)
