@@ -5,6 +5,7 @@
 #include "actors/bosses/boss.hpp"
 #include "player/robot.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/fields.hpp"
 #include "state/codes.hpp"
 #include "state/links.hpp"
 #include "state/master_controller.hpp"
@@ -128,7 +129,7 @@ void lvl_z_chirizuka::before_halt_test()
 
 bool lvl_z_chirizuka::halt_guard() const
 {
-    return activate <= 0 && !rt::world().exists<state::death>();
+    return activate <= 0 && !state::any_of("death");
 }
 
 void lvl_z_chirizuka::halt_actions()
@@ -170,7 +171,7 @@ void lvl_z_chirizuka::after_move()
     rt::Instance* box = first_named("chirizuka_box");
     rt::Instance* lid = first_named("chirizuka_lid");
     double lid_active = 0;
-    if (box && lid && state::read_number(*lid, "activate", lid_active) && lid_active == 0)
+    if (box && lid && rt::read_number(*lid, "activate", lid_active) && lid_active == 0)
         each_named("chirizuka_lid", [box](rt::Instance& l) {
             l.x = box->x + kLidDx;
             l.y = box->y + kLidDy;

@@ -6,6 +6,7 @@
 #include "player/robot.hpp"
 #include "run/level_piece.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/fields.hpp"
 #include "runtime/math.hpp"
 #include "state/links.hpp"
 #include "state/run_flow.hpp"
@@ -77,7 +78,7 @@ void destroy_every(std::string_view kind)
 void set_on_every(std::string_view kind, std::string_view field, double value)
 {
     if (const rt::Kind* k = rt::world().kind(kind))
-        rt::world().each(*k, [&](rt::Instance& i) { run::set_number_field(i, field, value); });
+        rt::world().each(*k, [&](rt::Instance& i) { rt::write_number(i, field, value); });
 }
 
 void play(std::string_view sound)
@@ -89,7 +90,7 @@ void play(std::string_view sound)
 
 void start_fight_intro()
 {
-    if (rt::world().exists<state::death>()) return;
+    if (state::any_of("death")) return;
     rt::world().create<bossintro>(0, 0);
 }
 
@@ -177,7 +178,7 @@ void boss_hp::on_draw_overlay()
 {
     rt::Instance* part = first_named("boss_parent");
     double hp = 0;
-    if (!part || !state::read_number(*part, "hp", hp)) return;
+    if (!part || !rt::read_number(*part, "hp", hp)) return;
     rt::TextStyle style;
     style.font = rt::assets().font_id(art::fonts::kDigits);
     style.color = kHpShadow;

@@ -5,6 +5,7 @@
 #include "actors/bosses/boss_run.hpp"
 #include "actors/bosses/stand_in.hpp"
 #include "run/props.hpp"
+#include "state/links.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ harness::Options with_parts(std::vector<std::string> kinds)
 void beat_stand_in(BossRun& r)
 {
     for (const char* part : {"boss_stand_in", "joro_mask", "kirin_head"})
-        if (rt::Instance* p = r.g.first(part)) run::set_number_field(*p, "hp", 0);
+        if (rt::Instance* p = r.g.first(part)) rt::write_number(*p, "hp", 0);
 }
 
 TEST(Arenas, HaltWhereTheirThresholdIsFirstReachedAndHoldTheRunUntilWon)
@@ -217,7 +218,7 @@ TEST(Arenas, TheKappaArenaWaitsForARobotToHalt)
     const int64_t id = a->id;
     // The robot lost, and its death fade held off so the run room stays.
     r.robot()->destroy();
-    r.w().destroy_all<state::death>();
+    state::destroy_every("death");
     r.g.run(300);
     ASSERT_NE(r.w().find(id), nullptr);
     EXPECT_EQ(a->activate, 0);

@@ -30,6 +30,9 @@ struct BossRun {
         g.run(1);
         g.run_until([&] { return robot() != nullptr; }, 400);
         g.run(30); // landed at its place
+        // The opening piece's tutorial wall stands in the pilot's way until shot down: gone here.
+        for (const char* k : {"tutblock_fall", "tutblock_wall"})
+            for (rt::Instance* i : g.all(k)) i->destroy();
         // Slot 0 of EASY is empty: the director waits there for good.
         if (auto* d = director()) d->countdown = 0;
     }
