@@ -20,6 +20,7 @@
 //   shot --check-fonts                                             characters a font cannot draw
 // Options: --scales 1,2   --name PREFIX   --font-dir DIR (look for the font files there instead)
 #include "app/subsystems.hpp"
+#include "art/fonts.hpp"
 #include "harness/scenario.hpp"
 #include "runtime/sdl/png.hpp"
 #include "runtime/sdl/renderer.hpp"
@@ -97,13 +98,18 @@ public:
     }
     rt::sdl::Renderer& renderer() { return *renderer_; }
 
-    bool shoot(const rt::Draw& draw, const fs::path& file)
+    std::vector<uint32_t> picture(const rt::Draw& draw)
     {
         renderer_->draw_frame(draw);
         renderer_->present_to_output();
         std::vector<uint32_t> px(static_cast<size_t>(surface_->w) * surface_->h);
         SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), surface_->w * 4);
         for (uint32_t& p : px) p |= 0xFF000000u; // a screen has no transparency
+        return px;
+    }
+    bool shoot(const rt::Draw& draw, const fs::path& file)
+    {
+        std::vector<uint32_t> px = picture(draw);
         return rt::png::write(file, surface_->w, surface_->h, px.data());
     }
     int scale() const { return scale_; }
@@ -134,7 +140,7 @@ void scene_fonts(rt::Engine& e)
         rt::TextStyle shadow{.font = id, .color = rt::rgb(65, 12, 98)};
         e.draw.text(8, y, f.name + " (" + std::to_string(f.pixel_size) + " px)", label);
         double line = f.pixel_size + 4;
-        std::string text = std::string(kAccents) + " 0123456789x";
+        std::string text = std::string(kAccents) + " 0123456789x giga myria";
         e.draw.text(8 + 1, y + line + 1, text, shadow);
         e.draw.text(8, y + line, text, sample);
         y += 2 * line + 4;
@@ -218,6 +224,59 @@ void scene_probe(rt::Engine& e)
     d.rect_gradient(0, 280, 32, 296, rt::rgb(255, 0, 0), rt::rgb(255, 0, 0));
 }
 
+// One character as the game draws it, white on black, from the top left of the screen.
+std::vector<uint32_t> glyph(rt::Engine& e, Shooter& s, int font, double scale, const std::string& ch)
+{
+    e.draw.begin_frame();
+    e.draw.text(4, 4, ch, {.font = font, .scale = scale});
+    return s.picture(e.draw);
+}
+
+// Every character that could be mistaken for another at every size the game draws text at: an
+// accented letter that lost its accent, a digit that reads as a letter or another digit, a
+// character drawn as the missing-glyph box. Prints each and returns how many.
+int check_glyphs(rt::Engine& e, Shooter& s)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Á", "A"}, {"Â", "A"}, {"Ã", "A"}, {"Ç", "C"}, {"É", "E"}, {"Ê", "E"}, {"Í", "I"},
+        {"Ó", "O"}, {"Ô", "O"}, {"Õ", "O"}, {"Ú", "U"}, {"à", "a"}, {"á", "a"}, {"ã", "a"},
+        {"ç", "c"}, {"é", "e"}, {"ê", "e"}, {"í", "i"}, {"ó", "o"}, {"õ", "o"}, {"ú", "u"},
+        {"Ã", "Á"}, {"á", "à"}, {"õ", "ó"}, {"i", "ı"}};
+    const std::string digits = "0123456789", lookalikes = "ODIBS";
+    int alike = 0;
+    for (int id = 0; id < static_cast<int>(e.assets.fonts().size()); ++id) {
+        const rt::Font& f = e.assets.fonts()[id];
+        // The hints are the heading at half its size.
+        std::vector<double> scales = {1};
+        if (f.pixel_size >= 32) scales.push_back(0.5);
+        for (double scale : scales) {
+            auto report = [&](const std::string& a, const std::string& b, const char* why) {
+                std::printf("%s at %g px: %s %s %s\n", f.name.c_str(), f.pixel_size * scale, a.c_str(), why,
+                            b.c_str());
+                ++alike;
+            };
+            // A code point no face here has: what a missing glyph looks like in this face.
+            const auto box = glyph(e, s, id, scale, "\xEE\x80\x80");
+            auto check = [&](const std::string& a, const std::string& b) {
+                const auto pa = glyph(e, s, id, scale, a);
+                if (pa == glyph(e, s, id, scale, b)) report(a, b, "draws as");
+                if (pa == box) report(a, "the missing-glyph box", "draws as");
+            };
+            for (auto [a, b] : pairs) check(a, b);
+            for (size_t i = 0; i < digits.size(); ++i) {
+                for (size_t j = i + 1; j < digits.size(); ++j)
+                    check(digits.substr(i, 1), digits.substr(j, 1));
+                for (char l : lookalikes)
+                    // The pixel face of the names and headings draws its zero as its O, by design;
+                    // numbers are set in the small faces.
+                    if (!(i == 0 && l == 'O' && f.file == art::fonts::kPixel.file))
+                        check(digits.substr(i, 1), std::string(1, l));
+            }
+        }
+    }
+    return alike;
+}
+
 int check_fonts(rt::Engine& e)
 {
     Shooter s(e.assets, 1);
@@ -238,7 +297,9 @@ int check_fonts(rt::Engine& e)
         }
     }
     std::printf("%zu fonts, %d missing glyphs\n", e.assets.fonts().size(), bad);
-    return bad ? 1 : 0;
+    int alike = check_glyphs(e, s);
+    std::printf("%d glyphs that read as another\n", alike);
+    return bad || alike ? 1 : 0;
 }
 
 // Points every font at a file of the same name in another folder. The registry has no way to

@@ -47,12 +47,12 @@ void register_basics(rt::Assets& assets)
     add(assets, ImageDef(names::kTestPattern, test_pattern()).none());
 
     using namespace fonts;
-    assets.add_font({kDefault, kFile, kMenuSize});
-    assets.add_font({kDigits, kFile, kDigitsSize});
-    assets.add_font({kMenu, kFile, kMenuSize});
-    assets.add_font({kName, kFile, kNameSize});
-    assets.add_font({kHeading, kFile, kHeadingSize});
-    assets.add_font({kDevLabel, kFile, kMenuSize});
+    assets.add_font({kDefault, kSmall.file, kMenuSize});
+    assets.add_font({kDigits, kTiny.file, kDigitsSize});
+    assets.add_font({kMenu, kSmall.file, kMenuSize});
+    assets.add_font({kName, kPixel.file, kNameSize});
+    assets.add_font({kHeading, kPixel.file, kHeadingSize});
+    assets.add_font({kDevLabel, kSmall.file, kMenuSize});
 }
 
 } // namespace art

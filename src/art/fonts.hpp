@@ -1,11 +1,21 @@
-// The game's fonts by name. All come from one pixel face; sizes suit the 528 x 296 screen.
+// The game's fonts by name. A pixel face at 16 and 32 px; at the small sizes, faces drawn pixel by
+// pixel for that size, so accents, dots and digits stay whole on the 528 x 296 screen.
 #pragma once
 
 namespace art::fonts {
 
-// Where the face lives once the fonts-dotgothic16 package is installed.
-inline constexpr const char* kFile = "/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf";
-inline constexpr const char* kPackage = "fonts-dotgothic16";
+// Where each face lives once its Debian package is installed.
+struct Face {
+    const char* file;
+    const char* package;
+};
+inline constexpr Face kPixel{"/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf",
+                             "fonts-dotgothic16"};
+// A bitmap face with strikes from 12 px up and all of Latin-1.
+inline constexpr Face kSmall{"/usr/share/fonts/opentype/terminus/terminus-normal.otb", "fonts-terminus-otb"};
+// A 5 x 8 bitmap face: digits that never read as letters.
+inline constexpr Face kTiny{"/usr/share/fonts/X11/misc/5x8.pcf.gz", "xfonts-base"};
+inline constexpr Face kFaces[] = {kPixel, kSmall, kTiny};
 
 inline constexpr const char* kDefault = "font 0";          // "autosaving..."
 inline constexpr const char* kDigits = "nesfont_8pt";      // coin counter, boss hp, level numbers

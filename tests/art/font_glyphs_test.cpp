@@ -1,4 +1,4 @@
-// The fonts' face has a real glyph (not the missing-glyph box) for every letter the texts use,
+// The fonts' faces have a real glyph (not the missing-glyph box) for every letter the texts use,
 // read straight from the font file's character map.
 #include "art/fonts.hpp"
 
@@ -100,23 +100,27 @@ std::vector<uint32_t> code_points(const std::string& s)
     return out;
 }
 
-TEST(ArtFonts, FaceHasEveryAccentedLetterAndPrintableAscii)
+TEST(ArtFonts, FacesHaveEveryAccentedLetterAndPrintableAscii)
 {
-    std::ifstream in(art::fonts::kFile, std::ios::binary | std::ios::ate);
-    if (!in) GTEST_SKIP() << art::fonts::kPackage << " is not installed";
-    std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    CharMap map(std::move(bytes));
-    std::string letters = "ÁÂÃÇÉÊÍÓÔÕÚàáãçéêíóõú";
-    for (char c = 32; c < 127; ++c) letters += c;
-    for (uint32_t cp : code_points(letters)) {
-        auto g = map.glyph(cp);
-        ASSERT_TRUE(g.has_value()) << "no character map";
-        EXPECT_NE(*g, 0u) << "missing U+" << std::hex << cp;
+    // The faces with a character map in the file itself; the 5 x 8 face is checked by drawing it.
+    for (const art::fonts::Face& face : {art::fonts::kPixel, art::fonts::kSmall}) {
+        SCOPED_TRACE(face.file);
+        std::ifstream in(face.file, std::ios::binary | std::ios::ate);
+        if (!in) GTEST_SKIP() << face.package << " is not installed";
+        std::vector<uint8_t> bytes(static_cast<size_t>(in.tellg()));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        CharMap map(std::move(bytes));
+        std::string letters = "ÁÂÃÇÉÊÍÓÔÕÚàáãçéêíóõú";
+        for (char c = 32; c < 127; ++c) letters += c;
+        for (uint32_t cp : code_points(letters)) {
+            auto g = map.glyph(cp);
+            ASSERT_TRUE(g.has_value()) << "no character map";
+            EXPECT_NE(*g, 0u) << "missing U+" << std::hex << cp;
+        }
+        // And the map is read right: a code point no Latin face has falls back to the missing glyph.
+        EXPECT_EQ(map.glyph(0xE000), std::optional<uint32_t>(0));
     }
-    // And the map is read right: a code point no Latin face has falls back to the missing glyph.
-    EXPECT_EQ(map.glyph(0xE000), std::optional<uint32_t>(0));
 }
 
 } // namespace

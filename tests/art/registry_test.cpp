@@ -89,20 +89,23 @@ TEST(ArtRegistry, CoverIsAWhiteBlockThatCoversTheScreenAt33By20)
     EXPECT_NE(assets().image(art::names::kTestPattern), nullptr);
 }
 
-TEST(ArtRegistry, SixFontsFromTheInstalledFace)
+TEST(ArtRegistry, SixFontsSmallOnesFromBitmapFaces)
 {
     using namespace art::fonts;
-    for (const char* name : {kDefault, kDigits, kMenu, kName, kHeading, kDevLabel}) {
+    // The pixel face where it was drawn for (16 px and up), a face made for each smaller size.
+    const std::pair<const char*, Face> kWhere[] = {{kDefault, kSmall}, {kDigits, kTiny},
+                                                   {kMenu, kSmall},    {kName, kPixel},
+                                                   {kHeading, kPixel}, {kDevLabel, kSmall}};
+    for (auto [name, face] : kWhere) {
         SCOPED_TRACE(name);
         const auto* f = assets().font(assets().font_id(name));
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->file, kFile);
+        EXPECT_EQ(f->file, face.file);
         EXPECT_GE(f->pixel_size, 8);
     }
     EXPECT_EQ(assets().fonts().size(), 6u);
     // The menu font's lines are 12 px apart in the descriptions.
     EXPECT_LE(assets().font(assets().font_id(kMenu))->pixel_size, 12);
-    if (!std::filesystem::exists(kFile)) GTEST_SKIP() << kPackage << " is not installed";
 }
 
 const char* const kRobots[] = {"giga", "tera", "peta", "zetta", "deca", "myria", "exa", "yatto"};

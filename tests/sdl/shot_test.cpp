@@ -141,6 +141,8 @@ TEST(ShotTool, EveryFontDrawsTheAccentsAndAscii)
     Outcome r = run({program("shot").string(), "--check-fonts"});
     EXPECT_EQ(r.code, 0) << r.out << r.err;
     EXPECT_NE(r.out.find(" 0 missing glyphs"), std::string::npos) << r.out;
+    // At every size the game draws: accents kept, digits unlike each other and the letters.
+    EXPECT_NE(r.out.find("\n0 glyphs that read as another"), std::string::npos) << r.out;
 }
 
 TEST(ShotTool, MissingFontNamesItsPackageInOneLine)
@@ -149,7 +151,7 @@ TEST(ShotTool, MissingFontNamesItsPackageInOneLine)
     Outcome r = run({program("shot").string(), "--scene", "fonts", "--font-dir", (dir / "absent").string(),
                      "--out", dir.string()});
     EXPECT_NE(r.code, 0);
-    EXPECT_NE(r.err.find("fonts-dotgothic16"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("install the Debian package fonts-terminus-otb"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_FALSE(fs::exists(dir / "fonts_x1.png"));
     fs::remove_all(dir);

@@ -71,6 +71,8 @@ std::string package_of(const std::filesystem::path& file)
     std::string name = file.filename().string();
     if (name.rfind("DotGothic16", 0) == 0) return "fonts-dotgothic16";
     if (name.rfind("DejaVu", 0) == 0) return "fonts-dejavu-core";
+    if (name.rfind("terminus", 0) == 0) return "fonts-terminus-otb";
+    if (file.parent_path().filename() == "misc") return "xfonts-base";
     return "that provides " + name;
 }
 
@@ -377,6 +379,31 @@ void Renderer::draw_rect(const DrawCmd& c)
     SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
 }
 
+namespace {
+
+// A bitmap face cannot scale: its sizes are strikes, which the font library picks by number
+// instead of by size. Such a face answers a huge size with its largest strike; then the strike
+// nearest the size asked (the tallest not taller, else the smallest) is chosen.
+void pick_strike(TTF_Font* ttf, int size)
+{
+    constexpr int kHuge = 400;
+    if (TTF_SetFontSize(ttf, kHuge) != 0 || TTF_FontHeight(ttf) > kHuge / 2) {
+        TTF_SetFontSize(ttf, size);
+        return;
+    }
+    int best = 0, best_h = -1;
+    for (int strike = 0, last = -1; strike < 64; ++strike) {
+        if (TTF_SetFontSize(ttf, strike) != 0) break;
+        const int h = TTF_FontHeight(ttf);
+        if (h == last) break; // past the last strike, the last one answers again
+        last = h;
+        if (h <= size && h > best_h) best = strike, best_h = h;
+    }
+    TTF_SetFontSize(ttf, best);
+}
+
+} // namespace
+
 Renderer::FontFace* Renderer::face(int font, int size)
 {
     const Font* f = assets_.font(font);
@@ -391,6 +418,7 @@ Renderer::FontFace* Renderer::face(int font, int size)
         if (!ff.ttf) return nullptr;
         // Pixel faces keep their own shapes: hinting would pull strokes together at small sizes.
         TTF_SetFontHinting(ff.ttf, TTF_HINTING_NONE);
+        pick_strike(ff.ttf, size);
     }
     return &faces_.emplace(key, ff).first->second;
 }
