@@ -1,5 +1,6 @@
 #include "actors/arenas/arena.hpp"
 #include "actors/bosses/boss.hpp"
+#include "actors/bosses/chirizuka.hpp"
 #include "actors/bosses/stand_in.hpp"
 #include "actors/enemies.hpp"
 #include "actors/hazards.hpp"
@@ -78,6 +79,7 @@ void register_kinds(rt::World& w)
     register_framing(w);
     register_arenas(w);
     register_stand_in(w);
+    register_chirizuka(w);
 }
 
 } // namespace actors

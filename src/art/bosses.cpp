@@ -602,7 +602,7 @@ void register_chirizuka(rt::Assets& a)
     add(a, ImageDef("blank", Canvas(160, 32)).none());
     add(a, ImageDef("chirizuka_head",
                     [] {
-                        Canvas c = face(96, 80, pal::paper, pal::stone, pal::red_lt, true, 3);
+                        Canvas c = face(96, 112, pal::paper, pal::stone, pal::red_lt, true, 3);
                         return c;
                     }())
                .top_centre()
@@ -638,11 +638,12 @@ void register_chirizuka(rt::Assets& a)
                     }())
                .none());
     {
-        Canvas spring(32, 64);
-        for (int y = 0; y < 64; y += 8)
+        // Placed 122 below the head's top, it reaches up to the head's chin and down into the box.
+        Canvas spring(32, 96);
+        for (int y = 0; y < 96; y += 8)
             spring.thick_line(2, y, 30, y + 4, 2, pal::stone_lt)
                 .thick_line(30, y + 4, 2, y + 8, 2, pal::stone);
-        add(a, ImageDef("chirizuka_spring", spring).none());
+        add(a, ImageDef("chirizuka_spring", spring).origin(0, 10).none());
     }
     add(a,
         ImageDef("chirizuka_bura_ani", frames(4,

@@ -59,13 +59,8 @@ void slot_spawner::on_create()
     if (n > 0) lvl = rt::rng().irandom(n - 1);
     if (n > 0) {
         const rt::Kind* piece = w.kind(pool->entries[static_cast<size_t>(lvl)]);
-        const bool stand_in = piece == nullptr;
-        if (stand_in) piece = w.kind(kStandInPiece);
+        if (!piece) piece = w.kind(kStandInPiece);
         if (piece) w.create(*piece, x - 3, y);
-        // HARD has no level end of its own: the final arena's win ends the run. Until that arena
-        // exists its stand-in brings the teleporter, so the run still ends in a clear rather than
-        // running on into empty space.
-        if (stand_in && kind->name() == kFinalSlot) create_if_known("teleporter", 0, 0);
     }
     destroy();
 }

@@ -32,7 +32,5 @@ const std::vector<SlotTable>& slot_tables();
 // A slot whose piece kind is not registered (a small world without the arenas or lifts) sets out
 // this plain piece instead, so a run goes on past it.
 inline constexpr const char* kStandInPiece = "lvl_b11";
-// The slot of the final arena; its stand-in also sets out the level end's teleporter.
-inline constexpr std::string_view kFinalSlot = "oc_boss_final";
 
 } // namespace run

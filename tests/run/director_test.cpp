@@ -132,27 +132,20 @@ TEST(RunDirector, MediumEndsOnlyWhileTheCountIsFifty)
     EXPECT_EQ(r.starts.size(), 50u);
 }
 
-TEST(RunDirector, HardRunsFiftySlotsAndEndsInAClearAtTheFinalSlot)
+TEST(RunDirector, HardRunsFiftySlotsAndHasNoLevelEndOfItsOwn)
 {
     RunWorld r(Options{.difficulty = 3, .robot = true});
     ASSERT_TRUE(run_until_starts(r, 50, 17000));
     for (size_t i = 0; i < 50; ++i) EXPECT_EQ(r.starts[i].kind, kHard[i]) << "slot " << i;
     EXPECT_EQ(r.starts[48].kind, "oc_spawn_01");
     expect_slot_frames(r.starts);
-    // No end rule: no level-end gate. Until the final arena exists, its stand-in brings the
-    // teleporter, so a robot at its place still leaves the run in a clear, not into empty space.
+    // No end rule and no level-end gate: the final arena's win ends a HARD run.
     EXPECT_EQ(r.g().count("lvl_x01_bg"), 0);
-    ASSERT_EQ(r.g().count("teleporter"), 1);
-    rt::Instance* robot = r.world().create("giga", 153, 176);
-    ASSERT_TRUE(r.g().run_until([&] { return r.g().count("game_clear") > 0; }, 200));
     EXPECT_EQ(r.g().count("teleporter"), 0);
-    EXPECT_DOUBLE_EQ(robot->alpha, 0);
-    EXPECT_GE(run::piece_count(), 1) << "the robot leaves while there is ground under it";
     auto* d = r.world().first<run::lvl_marker>();
     r.run(1500);
     EXPECT_EQ(r.starts.size(), 50u);
     EXPECT_GT(d->countdown, 51) << "the count rises on, to no effect";
-    EXPECT_EQ(r.g().count("game_clear"), 1);
 }
 
 TEST(RunDirector, EndlessLoopsFromSlotSeventyNineToSixtyWithoutAGap)

@@ -190,10 +190,10 @@ void boss_hp::on_draw_overlay()
 
 // ---- the defeat sequence
 
-void pay_reward(const rt::Instance& part, Offset coins, Offset star)
+void pay_reward(const rt::Instance& part, Offset coins, Offset star, int coin_count)
 {
     state::music_object::set(state::Music::silent);
-    for (int i = 0; i < kRewardCoins; ++i) create_named("mon_boss", part.x + coins.dx, part.y + coins.dy);
+    for (int i = 0; i < coin_count; ++i) create_named("mon_boss", part.x + coins.dx, part.y + coins.dy);
     create_named("explosion_boss", part.x + star.dx, part.y + star.dy);
     rt::world().create<white_out>(0, 0);
 }

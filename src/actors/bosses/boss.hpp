@@ -73,7 +73,8 @@ struct Offset {
 inline constexpr int kRewardCoins = 20;
 
 // Step 1, in the reward part's destroy handler: silence, the coin fountain, the star, the flash.
-void pay_reward(const rt::Instance& part, Offset coins, Offset star);
+// The last boss throws no coins.
+void pay_reward(const rt::Instance& part, Offset coins, Offset star, int coin_count = kRewardCoins);
 
 // A part of a boss that cannot be hit: it fades to a black silhouette after the defeat.
 struct boss_piece : rt::Object<boss_piece, rt::Instance> {

@@ -36,7 +36,7 @@ harness::Options with_parts(std::vector<std::string> kinds)
 // The robot's shots, as far as the boss can tell: its last life taken at once.
 void beat_stand_in(BossRun& r)
 {
-    for (const char* part : {"boss_stand_in", "joro_mask", "kirin_head"})
+    for (const char* part : {"boss_stand_in", "joro_mask", "kirin_head", "chirizuka_head"})
         if (rt::Instance* p = r.g.first(part)) rt::write_number(*p, "hp", 0);
 }
 
@@ -242,6 +242,8 @@ TEST(Arenas, TheFinalArenaFadesTheMusicAsItComesAndEndsTheRunWhenWon)
     EXPECT_DOUBLE_EQ(audio.group_gain(state::audio_group::kRunMusic),
                      state::volume_gain(player::mc().options_music))
         << "back at once";
+    // Its boss comes out when the lullaby has ended.
+    ASSERT_TRUE(r.frames_until([&] { return r.g.first("chirizuka_head") != nullptr; }, 600));
     beat_stand_in(r);
     ASSERT_TRUE(r.frames_until([&] { return a->activate == 3; }, 200));
     EXPECT_EQ(r.count("game_clear"), 1);
