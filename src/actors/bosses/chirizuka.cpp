@@ -56,7 +56,8 @@ constexpr Offset kHealerFromBox{160, -72};
 constexpr int kFadeEnd = -60; // 160 frames after the defeat the box lets the arena go
 
 // The healer and its pulses.
-constexpr double kHealerLife = 50;
+constexpr double kPartLife = 50; // healer, bakas and rising karakasa alike
+constexpr double kSwoopLife = 10;
 constexpr double kPartAimX = 12, kPartAimY = 32; // healer, bakas and karakasa alike
 constexpr double kHealerPull = 0.05;
 constexpr int kPulseEvery = 15;
@@ -415,7 +416,7 @@ void chirizuka_box::fields(rt::Fields& f)
 
 void chirizuka_bura::on_create()
 {
-    hittable_part(*this, kHealerLife, kPartAimX, kPartAimY);
+    hittable_part(*this, kPartLife, kPartAimX, kPartAimY);
     alph = 0;
     count_effect = 0;
     hold_point = 128;
@@ -532,7 +533,7 @@ void chirizuka_baka_spawn::fields(rt::Fields& f)
 
 void chirizuka_baka::on_create()
 {
-    hittable_part(*this, kHealerLife, kPartAimX, kPartAimY);
+    hittable_part(*this, kPartLife, kPartAimX, kPartAimY);
     vspeed = kBakaLeap;
     gravity = kBakaPull;
     gravity_direction = kDown;
@@ -553,7 +554,7 @@ void chirizuka_baka::on_robot(giga& robot)
 
 void chirizuka_kara_spring::on_create()
 {
-    hittable_part(*this, kHealerLife, kPartAimX, kPartAimY);
+    hittable_part(*this, kPartLife, kPartAimX, kPartAimY);
     vspeed = kRiseSpeed;
     play("karakasa_launch_sound");
 }
@@ -566,7 +567,7 @@ void chirizuka_kara_spring::on_step()
 void chirizuka_kara_fall::on_create()
 {
     const KaraSwoop* s = kind->data_as<KaraSwoop>();
-    hittable_part(*this, 10, kPartAimX, kPartAimY);
+    hittable_part(*this, kSwoopLife, kPartAimX, kPartAimY);
     hspeed = kSwoopSpeed;
     vspeed = s ? s->vspeed : kDeepSwoop.vspeed;
     gravity = s ? s->gravity : kDeepSwoop.gravity;
