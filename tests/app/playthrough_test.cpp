@@ -12,8 +12,9 @@
 namespace {
 
 // Jumps when a wall stands close ahead or the ground ends just ahead; otherwise runs. With
-// `terrain_only` the pieces' enemies and hazards are taken away as they come, so only the ground
-// decides: what the level data and the robot's physics promise on their own.
+// `terrain_only` the pieces' enemies and hazards are taken away as they come and every boss is
+// beaten as soon as it stands (its life taken: its own defeat lets the arena go), so only the
+// ground decides: what the level data and the robot's physics promise on their own.
 struct Jumper {
     harness::Game& g;
     bool terrain_only = true;
@@ -22,7 +23,11 @@ struct Jumper {
     bool step()
     {
         if (terrain_only) {
-            g.world().destroy_all<run::enemy_parent>();
+            // A fight's parts stand on its arena; what is left of them is the pieces' before it.
+            const rt::Instance* arena = g.first("arena");
+            for (rt::Instance* e : g.all("enemy_parent"))
+                if (!arena || e->x < arena->x) e->destroy();
+            g.world().each<run::boss_parent>([](run::boss_parent& b) { b.hp = 0; });
             for (const char* k : {"nurikabe_wall", "enemy_shot"})
                 if (const rt::Kind* kind = g.world().kind(k)) g.world().destroy_all(*kind);
         }
