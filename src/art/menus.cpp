@@ -10,6 +10,7 @@
 #include "art/names.hpp"
 #include "art/shapes.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -214,30 +215,110 @@ Canvas menu_backdrop()
     return c;
 }
 
+// The title's sky: deep blue to a pale horizon, a cream glow with rays behind the logo, a far town.
+Canvas title_backdrop()
+{
+    constexpr Pixel deep = hex(0x1C2F6E), sky = hex(0x3F7FD0), pale = hex(0xBFE0F2);
+    constexpr double kSunX = 264, kSunY = 108;
+    Canvas c(528, 296);
+    c.gradient_v(0, 0, 528, 150, deep, sky, 8);
+    c.gradient_v(0, 150, 528, 146, sky, pale, 8);
+    for (int y = 0; y < 296; ++y)
+        for (int x = 0; x < 528; ++x) {
+            const double dx = x - kSunX, dy = y - kSunY, d = std::sqrt(dx * dx + dy * dy);
+            // The glow in a few hard steps, as pixel art does it.
+            const double glow = std::floor(std::max(0.0, 1 - d / 150) * 6) / 6;
+            Pixel p = mix(c.get(x, y), pal::cream, 0.55 * glow * glow);
+            // Sixteen rays, fading outwards.
+            const double deg = std::atan2(dy, dx) * 180 / M_PI + 180;
+            if (d > 36 && std::fmod(deg, 22.5) < 7) p = mix(p, pal::white, 0.12 * std::max(0.0, 1 - d / 330));
+            c.set(x, y, p);
+        }
+    // The far town on the horizon, in the run's far blues, a few windows lit.
+    Dice rng(0x717e);
+    const Pixel town = mix(pal::far3, pale, 0.25), lit = mix(pal::cream, town, 0.3);
+    for (int x = 0; x < 528;) {
+        const int w = rng.range(14, 34), h = rng.range(18, 56), top = 296 - 34 - h;
+        c.rect(x, top, w, h + 34, town);
+        for (int wy = top + 5; wy < 296 - 40; wy += 8)
+            for (int wx = x + 3; wx < x + w - 4; wx += 6)
+                if (rng.range(0, 3) == 0) c.rect(wx, wy, 2, 3, lit);
+        x += w + rng.range(0, 4);
+    }
+    c.gradient_v(0, 262, 528, 34, pal::far2, pal::far1, 4);
+    return c;
+}
+
+// The title's three pictures share one size and centre, so the lettering lands on the logo and the
+// finished title replaces both without a jump: the emblem, the words, and the two together.
+constexpr int kTitleW = 232, kTitleH = 120;
+
+Canvas title_emblem()
+{
+    Canvas c(kTitleW, kTitleH);
+    const int cx = kTitleW / 2, cy = 42;
+    // Speed streaks trailing to the left: the robot runs.
+    for (int i = 0; i < 3; ++i) {
+        const int y = cy - 14 + i * 14;
+        c.rect(cx - 92 + i * 8, y, 52 - i * 8, 4, pal::cyan).rect(cx - 92 + i * 8, y, 12, 4, pal::cyan_lt);
+    }
+    // The gear.
+    for (int i = 0; i < 12; ++i) {
+        const double ang = i * M_PI / 6;
+        c.disc(cx + static_cast<int>(36 * std::cos(ang)), cy + static_cast<int>(36 * std::sin(ang)), 6,
+               pal::coin_dk);
+    }
+    c.disc(cx, cy, 37, pal::coin_dk).disc(cx, cy, 35, pal::coin).disc(cx - 3, cy - 3, 30, pal::fire_lt);
+    c.disc(cx, cy, 28, pal::coin_dk).disc(cx, cy, 26, hex(0x1C2F6E));
+    // A robot's head in the gear: white helmet, cyan visor, one bright eye.
+    c.ellipse(cx - 18, cy - 20, 36, 38, pal::grey_lt).ellipse(cx - 16, cy - 19, 32, 34, pal::white);
+    c.rect(cx - 19, cy - 4, 38, 12, pal::ink).rect(cx - 16, cy - 2, 32, 8, pal::cyan);
+    c.rect(cx + 4, cy, 8, 4, pal::white).rect(cx - 14, cy - 2, 6, 2, pal::cyan_lt);
+    c.rect(cx - 2, cy - 26, 4, 8, pal::grey_lt).disc(cx, cy - 28, 3, pal::red_lt);
+    c.outline(pal::ink);
+    return c;
+}
+
+Canvas title_words()
+{
+    constexpr const char* kWords = "GIGA RUN";
+    constexpr int k = 4;
+    const int tw = lettering_width(kWords, k), x = (kTitleW - tw) / 2, y = 84;
+    Canvas c(kTitleW, kTitleH);
+    lettering(c, kWords, x + 3, y + 3, k, pal::plum); // the drop shadow
+    Canvas face(kTitleW, kTitleH);
+    lettering(face, kWords, x, y, k, pal::cream);
+    // Gold from the middle of the letters down, a white glint along their tops.
+    for (int yy = y; yy < y + 7 * k; ++yy)
+        for (int xx = x; xx < x + tw; ++xx)
+            if (face.opaque(xx, yy)) {
+                if (yy >= y + 4 * k)
+                    face.set(xx, yy, yy >= y + 6 * k ? pal::coin_dk : pal::coin);
+                else if (yy < y + 1 * k / 2 + 1)
+                    face.set(xx, yy, pal::white);
+            }
+    face.outline(pal::purple, true);
+    face.outline(pal::purple, true);
+    c.blit(face, 0, 0);
+    return c;
+}
+
 void register_title(rt::Assets& a)
 {
     add(a, ImageDef(names::kMenuBackground, menu_backdrop()).none());
-    Canvas tbg(528, 296);
-    tbg.gradient_v(0, 0, 528, 296, pal::night, pal::glow, 7);
-    add(a, ImageDef(names::kTitleBackground, tbg).none());
-    // The logo: a robot's visor in a gear.
-    Canvas logo(96, 96);
-    for (int i = 0; i < 12; ++i) {
-        double ang = i * M_PI / 6;
-        logo.disc(48 + static_cast<int>(40 * std::cos(ang)), 48 + static_cast<int>(40 * std::sin(ang)), 7,
-                  pal::gold);
-    }
-    logo.disc(48, 48, 40, pal::gold).disc(48, 48, 32, pal::purple);
-    logo.rect(24, 38, 48, 18, pal::ink).rect(50, 42, 14, 10, pal::cyan).rect(52, 44, 4, 4, pal::white);
-    logo.outline(pal::ink);
+    add(a, ImageDef(names::kTitleBackground, title_backdrop()).none());
+    const Canvas logo = title_emblem(), words = title_words();
     add(a, ImageDef(names::kTitleLogo, logo).centre().none());
-    Canvas text = lettering_plate("GIGARUN", 6, pal::cream, pal::purple, with_alpha(pal::plum, 220));
-    add(a, ImageDef(names::kTitleLettering, text).centre().none());
-    Canvas title(text.w() + 16, 96 + text.h() + 8);
-    title.blit(logo, (title.w() - 96) / 2, 0);
-    title.blit(text, 8, 100);
+    add(a, ImageDef(names::kTitleLettering, words).centre().none());
+    Canvas title = logo;
+    title.blit(words, 0, 0);
     add(a, ImageDef("title_sprite", title).centre().none());
-    add(a, ImageDef(names::kTitleParticle, sparkle(8, pal::white)).centre().none());
+    // A soft dot, tinted blue or white by the particle system.
+    Canvas mote(8, 8);
+    mote.disc(3, 3, 3, with_alpha(pal::white, 110))
+        .disc(3, 3, 2, with_alpha(pal::white, 200))
+        .rect(3, 3, 2, 2, pal::white);
+    add(a, ImageDef(names::kTitleParticle, mote).centre().none());
 }
 
 void register_robot_screens(rt::Assets& a)

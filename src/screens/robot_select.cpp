@@ -237,8 +237,6 @@ void select_cancel_button::on_press()
 
 void select_particles::on_create()
 {
-    rt::Particles& p = rt::particles();
-    system = p.create_system(state::depth::kMenuSparks);
     rt::ParticleType t;
     t.size_min = 0.001;
     t.size_max = 0.015;
@@ -253,19 +251,12 @@ void select_particles::on_create()
     t.speed_max = 15;
     t.dir_min = 0;
     t.dir_max = 350;
-    type = p.create_type(system, t);
+    make_system(state::depth::kMenuSparks, t);
 }
 
 void select_particles::on_step()
 {
-    rt::particles().burst(system, type, kPopupX, kPopupY, kPopupX, kPopupY, 3);
-}
-
-void select_particles::fields(rt::Fields& f)
-{
-    Instance::fields(f);
-    f.field("system", system);
-    f.field("type", type);
+    emit(kPopupX, kPopupY, kPopupX, kPopupY, 3);
 }
 
 // ---------------------------------------------------------------- developer toggle

@@ -52,11 +52,9 @@ struct select_cancel_button : rt::Object<select_cancel_button, menu_button> {
 };
 
 // The burst of sparks behind the portraits.
-struct select_particles : rt::Object<select_particles, rt::Instance> {
-    int system = -1, type = -1;
+struct select_particles : rt::Object<select_particles, menu_particles> {
     void on_create() override;
     void on_step() override;
-    void fields(rt::Fields& f) override;
 };
 
 // The developer's toggle: everything owned and rich, then nothing. Lives only in developer mode.

@@ -60,8 +60,22 @@ void play_sound(const char* name)
 
 void button_label(const rt::Instance& button, const std::string& text)
 {
+    label_text(button.x + 44, button.y + 8, text, rt::Align::center);
+}
+
+void label_text(double x, double y, const std::string& text, rt::Align align)
+{
+    rt::TextStyle s{.font = font(art::fonts::kMenu), .align = align};
+    shadowed(x, y, 1, text, s, kLabelShadow, rt::kWhite);
+}
+
+void message_text(double x, double y, const std::string& text)
+{
+    const state::master_controller& m = state::mc();
     rt::TextStyle s{.font = font(art::fonts::kMenu), .align = rt::Align::center};
-    shadowed(button.x + 44, button.y + 8, 1, text, s, kLabelShadow, rt::kWhite);
+    s.wrap = m.text_line;
+    s.line_height = m.text_space;
+    shadowed(x, y, 1, text, s, kLabelShadow, rt::kWhite);
 }
 
 void body_text(double x, double y, const std::string& text, rt::Align align, bool wrap)
@@ -161,6 +175,27 @@ void confirm_button::fields(rt::Fields& f)
 {
     Instance::fields(f);
     f.field("locked", locked);
+}
+
+void staying_button::on_step()
+{
+    confirm_button::on_step();
+    if (--ani < 0) {
+        frame = 0;
+        image_speed = 0;
+    }
+}
+
+void staying_button::fields(rt::Fields& f)
+{
+    confirm_button::fields(f);
+    f.field("ani", ani);
+}
+
+void staying_button::show_pressed_briefly()
+{
+    ani = kStayPressedFrames;
+    show_pressed();
 }
 
 void price_button::on_create()
@@ -309,6 +344,25 @@ void select_locked::on_create()
     alpha = kLockedOverlayAlpha;
 }
 
+void menu_particles::make_system(double depth, const rt::ParticleType& t)
+{
+    rt::Particles& p = rt::particles();
+    system = p.create_system(depth);
+    type = p.create_type(system, t);
+}
+
+void menu_particles::emit(double x1, double y1, double x2, double y2, int n)
+{
+    rt::particles().burst(system, type, x1, y1, x2, y2, n);
+}
+
+void menu_particles::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("system", system);
+    f.field("type", type);
+}
+
 // ---------------------------------------------------------------- purchases
 
 namespace {
@@ -340,6 +394,7 @@ void register_widgets(rt::World& w)
     // Parent kinds first: every button is a menu_button.
     w.add<menu_button>({.name = "menu_button", .image = "select_blank"});
     w.add<confirm_button>({.name = "confirm_button", .image = "select_blank"});
+    w.add<staying_button>({.name = "staying_button", .image = "select_blank"});
     w.add<price_button>({.name = "price_button", .image = "select_blank"});
     w.add<back_button>({.name = "back_button", .image = "back_block"});
     w.add<back_menu_button>({.name = "back_menu_button", .image = "back_block"});
@@ -348,6 +403,7 @@ void register_widgets(rt::World& w)
     w.add<mousie>({.name = "mousie", .image = art::names::kPointer, .depth = state::depth::kPointer});
     w.add<select_locked>(
         {.name = "select_locked", .image = art::names::kMenuOverlay, .depth = state::depth::kLockedOverlay});
+    w.add<menu_particles>({.name = "menu_particles"});
     w.add<menu_backdrop>({.name = "menu_backdrop",
                           .image = art::names::kMenuBackground,
                           .depth = state::depth::kMenuBackdrop});

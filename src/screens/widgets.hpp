@@ -49,6 +49,10 @@ inline constexpr double kBackX = 8, kBackY = 264;          // a back button, bot
 
 // ---- text styles: each draws the shadow, then the text
 void button_label(const rt::Instance& button, const std::string& text); // centred on the button
+// The button-label style anywhere: white over #410C62 one pixel down and right.
+void label_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left);
+// A popup's message in the label style, centred and wrapped at text_line with text_space.
+void message_text(double x, double y, const std::string& text);
 // Descriptions, names under portraits, messages; wrapped at text_line with text_space when wrap.
 void body_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left,
                bool wrap = false);
@@ -88,6 +92,15 @@ struct confirm_button : rt::Object<confirm_button, menu_button> {
     bool accepts_click() override { return locked != 1; }
     void fields(rt::Fields& f) override;
 };
+
+// A confirm control that stays on its screen after a click: the pressed look lasts `ani` frames.
+struct staying_button : rt::Object<staying_button, confirm_button> {
+    int ani = 0;
+    void on_step() override;
+    void fields(rt::Fields& f) override;
+    void show_pressed_briefly(); // pressed look for kStayPressedFrames frames
+};
+inline constexpr int kStayPressedFrames = 10;
 
 // A button with a price: dimmed to 0.5 at creation when the price is above the balance; a click
 // counts only when the price is affordable at that moment.
@@ -142,6 +155,15 @@ struct mousie : rt::Object<mousie, rt::Instance> {
 // A white overlay at alpha 0.33 over what cannot be had yet.
 struct select_locked : rt::Object<select_locked, rt::Instance> {
     void on_create() override;
+};
+
+// An object that owns one particle system of one type (sparks, motes): made in on_create through
+// make_system, fed by emit; the system lives until a transition clears every system.
+struct menu_particles : rt::Object<menu_particles, rt::Instance> {
+    int system = -1, type = -1;
+    void make_system(double depth, const rt::ParticleType& t);
+    void emit(double x1, double y1, double x2, double y2, int n);
+    void fields(rt::Fields& f) override;
 };
 
 // Every menu room's background.

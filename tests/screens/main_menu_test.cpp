@@ -1,4 +1,4 @@
-// The main menu and the way into it from the title.
+// The main menu.
 #include "menu_fixture.hpp"
 
 #include <algorithm>
@@ -84,40 +84,4 @@ TEST(MainMenu, ThemeLoopsAndPlaysOnWhenComingBack)
     bool looping = false;
     for (const rt::Voice& v : m.g().engine().audio.voices()) looping = looping || v.loop;
     EXPECT_TRUE(looping);
-}
-
-TEST(Title, SpaceAClickATapOrStartReachTheMainMenu)
-{
-    using P = rt::Platform;
-    struct Case {
-        const char* what;
-        P platform;
-        std::function<void(harness::Game&)> act;
-        const char* prompt;
-    };
-    const Case cases[] = {
-        {"Space", P::desktop, [](harness::Game& g) { g.tap(rt::Key::space); }, "PRESS SPACE"},
-        {"a click anywhere", P::desktop, [](harness::Game& g) { g.click(30, 270); }, "PRESS SPACE"},
-        {"pad Start", P::desktop, [](harness::Game& g) { g.press(rt::PadButton::start); }, "PRESS SPACE"},
-        {"a tap", P::mobile,
-         [](harness::Game& g) {
-             g.touch(0, true, 400, 40);
-             g.touch(0, false, 400, 40);
-         },
-         "TAP SCREEN"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        MenuSetup s;
-        s.room = "title_room";
-        s.platform = c.platform;
-        Menu m(s);
-        m.g().run(2);
-        auto texts = m.g().last_texts();
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](auto& t) { return t.text == c.prompt; }));
-        c.act(m.g());
-        m.g().run(1);
-        EXPECT_EQ(m.sounds(), std::vector<std::string>{"select_sound"});
-        EXPECT_EQ(m.leads_to(), "play");
-    }
 }

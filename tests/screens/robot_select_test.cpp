@@ -298,7 +298,7 @@ TEST(FrontEnd, FromAFreshSaveToTheEquipScreenByClicksOnly)
     MenuSetup s;
     s.room = "title_room";
     Menu m(s);
-    m.g().run(3);
+    ASSERT_TRUE(m.g().run_until([&] { return m.g().count("intro_thingy") == 1; }, 300));
     m.g().click(264, 200);
     EXPECT_EQ(m.leads_to(), "play");
     m.click_on("play_button");
