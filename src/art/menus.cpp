@@ -431,10 +431,14 @@ void register_passcode_and_options(rt::Assets& a)
     add(a, ImageDef("ball_blue_hl", ball(pal::blue, true)).box());
     add(a, ImageDef("ball_orange_hl", ball(pal::fire, true)).box());
     // Volume steps: a rounded left end, middles and a rounded right end, lit or not.
+    // Lit: bright gold with a cream top and a white pip; unlit: a quiet violet slot, still seen.
     auto step = [](int part, bool on) {
         Canvas c(24, 16, pal::ink);
-        c.rect(1, 1, 22, 14, on ? pal::gold : pal::plum);
-        if (on) c.rect(1, 1, 22, 2, pal::cream);
+        const Pixel face = on ? pal::coin : mix(pal::violet, pal::purple, 0.4);
+        c.rect(1, 1, 22, 14, face);
+        c.rect(1, 1, 22, 2, on ? pal::cream : mix(face, pal::white, 0.2));
+        c.rect(1, 13, 22, 2, mix(face, pal::black, 0.3));
+        if (on) c.rect(10, 6, 4, 4, pal::white);
         if (part == 0) c.set(0, 0, kClear), c.set(0, 15, kClear);
         if (part == 2) c.set(23, 0, kClear), c.set(23, 15, kClear);
         return c;

@@ -1,6 +1,8 @@
 #include "app/subsystems.hpp"
 #include "screens/main_menu.hpp"
+#include "screens/options.hpp"
 #include "screens/robot_select.hpp"
+#include "screens/shop.hpp"
 #include "screens/title.hpp"
 #include "screens/widgets.hpp"
 
@@ -12,6 +14,8 @@ void register_kinds(rt::World& w)
     register_title(w);
     register_main_menu(w);
     register_robot_select(w);
+    register_options(w);
+    register_shop(w);
 }
 
 } // namespace screens
