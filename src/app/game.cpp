@@ -25,6 +25,7 @@ void register_all(rt::Engine& e, Games games)
     pieces::register_kinds(e.world);
     actors::register_kinds(e.world);
     screens::register_kinds(e.world);
+    declare_pending_kinds(e.world);
 }
 
 void start(rt::Engine& e)

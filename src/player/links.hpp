@@ -24,11 +24,10 @@ inline state::master_controller& mc()
     return state::mc();
 }
 
-// Creates an instance of a kind another subsystem owns, when that kind is registered.
+// Creates an instance of a kind another subsystem owns; nothing for a kind still to come.
 inline rt::Instance* spawn(std::string_view kind, double x, double y)
 {
-    const rt::Kind* k = rt::world().kind(kind);
-    return k ? rt::world().create(*k, x, y) : nullptr;
+    return rt::world().create_unless_pending(kind, x, y);
 }
 
 inline bool any_of(std::string_view kind)

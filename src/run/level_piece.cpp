@@ -40,8 +40,7 @@ bool touches(const rt::Instance& i, std::string_view zone_kind)
 
 rt::Instance* create_if_known(std::string_view kind, double x, double y)
 {
-    const rt::Kind* k = rt::world().kind(kind);
-    return k ? rt::world().create(*k, x, y) : nullptr;
+    return rt::world().create_unless_pending(kind, x, y);
 }
 
 } // namespace run

@@ -32,8 +32,8 @@ int piece_count();
 // Does the instance's shape at its position overlap a zone of this name?
 bool touches(const rt::Instance& i, std::string_view zone_kind);
 
-// Creates an instance of the named kind if the kind is registered; kinds of later subsystems are
-// simply left out until they exist.
+// Creates an instance of the named kind; a kind still to come (the game's list of pending kinds)
+// is left out until it exists, any other unknown name is a fault.
 rt::Instance* create_if_known(std::string_view kind, double x, double y);
 
 inline constexpr double kScroll = 3;         // pixels per frame, right to left

@@ -3,6 +3,8 @@
 #include "run/level_piece.hpp"
 #include "runtime/engine.hpp"
 
+#include <stdexcept>
+
 namespace run {
 
 namespace {
@@ -58,8 +60,13 @@ void slot_spawner::on_create()
     int n = pool ? static_cast<int>(pool->entries.size()) : 0;
     if (n > 0) lvl = rt::rng().irandom(n - 1);
     if (n > 0) {
-        const rt::Kind* piece = w.kind(pool->entries[static_cast<size_t>(lvl)]);
-        if (!piece) piece = w.kind(kStandInPiece);
+        const std::string& drawn = pool->entries[static_cast<size_t>(lvl)];
+        const rt::Kind* piece = w.kind(drawn);
+        const bool stand_in = piece == nullptr;
+        if (stand_in && !w.pending(drawn))
+            throw std::logic_error(kind->name() + " draws " + drawn +
+                                   ", which no kind is and none is to come");
+        if (stand_in) piece = w.kind(kStandInPiece);
         if (piece) w.create(*piece, x - 3, y);
     }
     destroy();

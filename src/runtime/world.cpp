@@ -236,6 +236,22 @@ const Path* World::path(std::string_view name) const
 
 void World::finalize_kinds()
 {
+    // Images and masks a kind names must exist by now (art may be added after a kind registers):
+    // a missing one would make an invisible instance that never collides.
+    std::string missing;
+    for (auto& k : kinds_) {
+        auto resolve = [&](const std::string& name, int& id, int inherited, const char* what) {
+            if (name.empty()) {
+                if (id < 0) id = inherited;
+                return;
+            }
+            if (id < 0) id = engine_.assets.image_id(name);
+            if (id < 0) missing += "\n  " + k->name() + ": " + what + " " + name;
+        };
+        resolve(k->def.image, k->default_image, k->parent ? k->parent->default_image : -1, "image");
+        resolve(k->def.mask, k->mask_image, k->parent ? k->parent->mask_image : -1, "mask");
+    }
+    if (!missing.empty()) throw std::logic_error("kinds name art that is not registered:" + missing);
     for (auto& k : kinds_)
         for (Collision& c : k->own) {
             if (c.other_slot) c.other = *c.other_slot;
@@ -358,6 +374,18 @@ Instance* World::insert(std::unique_ptr<Instance> inst, const Kind& k, double px
 Instance* World::create(const Kind& k, double px, double py)
 {
     return insert(k.make(), k, px, py, true);
+}
+
+void World::add_pending_kinds(const std::vector<std::string_view>& names)
+{
+    for (std::string_view n : names) pending_.emplace(n);
+}
+
+Instance* World::create_unless_pending(std::string_view name, double px, double py)
+{
+    if (const Kind* k = kind(name)) return create(*k, px, py);
+    if (pending_.count(name)) return nullptr;
+    throw std::logic_error("no kind is named " + std::string(name));
 }
 
 void World::add_to_lists(Instance* i, const Kind& k)

@@ -32,8 +32,7 @@ inline void destroy_every(std::string_view kind)
 
 inline rt::Instance* create_named(std::string_view kind, double x, double y)
 {
-    const rt::Kind* k = kind_named(kind);
-    return k ? rt::world().create(*k, x, y) : nullptr;
+    return rt::world().create_unless_pending(kind, x, y);
 }
 
 // Covers the screen in one colour at alpha ani / 100 (nothing at 0 or below).

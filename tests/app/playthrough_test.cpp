@@ -1,5 +1,6 @@
 // Whole runs: the level data, the robot's physics and the director together must let a player
 // who only jumps reach the end, and a player who also fires get through the live enemies.
+#include "app/game.hpp"
 #include "harness/harness.hpp"
 #include "player/robot.hpp"
 #include "run/targets.hpp"
@@ -137,4 +138,16 @@ TEST(Playthrough, PlacesFarBeyondTheIntRangeTouchNothingAndTheRunGoesOn)
         EXPECT_EQ(r->meeting_any(r->x, r->y), nullptr);
     }
     EXPECT_EQ(g.room(), "the_game");
+}
+
+TEST(Playthrough, TheKindsStillToComeAreOnlyOnesNoSubsystemRegisters)
+{
+    harness::Game g;
+    for (std::string_view name : game::pending_kinds())
+        EXPECT_EQ(g.world().kind(name), nullptr)
+            << name << " is registered now: delete its line from the list in src/app/pending_kinds.cpp";
+    EXPECT_EQ(g.world().pending_kinds().size(), game::pending_kinds().size()) << "each named once";
+    EXPECT_THROW(g.world().create_unless_pending("no_such_kind", 0, 0), std::logic_error);
+    for (std::string_view name : game::pending_kinds())
+        EXPECT_EQ(g.world().create_unless_pending(name, 0, 0), nullptr) << name;
 }

@@ -3,6 +3,7 @@
 // registered as plain stand-ins here, unless the game already has them.
 #pragma once
 
+#include "app/game.hpp"
 #include "app/subsystems.hpp"
 #include "harness/harness.hpp"
 #include "run/director.hpp"
@@ -76,6 +77,7 @@ public:
                                   "character_spawn", "jump_notice", "fire_notice", "music_object", "heart",
                                   "plus_button", "minus_button", "draw_number"})
                 if (!w.kind(k)) w.add_data<content>({.name = k}, nullptr);
+            game::declare_pending_kinds(w);
         };
         game_ = std::make_unique<harness::Game>(h);
         game_->on_created([this](rt::Instance& i) {

@@ -215,3 +215,43 @@ TEST(Kinds, AKindCanStandOutsideItsClassesGroupAndBeNamedBeforeItExists)
     g.run(1);
     EXPECT_EQ(s->met, 1) << "the handler found the kind registered after it";
 }
+
+TEST(Kinds, AnImageOrMaskNoArtHasStopsTheStartAndNamesEveryOne)
+{
+    struct Case {
+        const char* image;
+        const char* mask;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"a", "", true},
+        {"", "", true},
+        {"late", "a", true}, // art registered after the kind but before the start
+        {"missing_image", "", false},
+        {"a", "missing_mask", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.image) + " / " + c.mask);
+        auto g = fixtures::bare([&](rt::Engine& e) {
+            e.world.add_room("r");
+            fixtures::add_box(e.assets, "a", 8, 8);
+            e.world.add<robot>({.name = "robot", .image = c.image, .mask = c.mask});
+            e.world.add<robot_two>({.name = "robot_two"}); // inherits what its parent names
+            fixtures::add_box(e.assets, "late", 4, 4);
+        });
+        if (c.starts) {
+            g.start();
+            auto* two = g.world().create<robot_two>(0, 0);
+            EXPECT_EQ(two->image, g.engine().assets.image_id(c.image));
+            continue;
+        }
+        try {
+            g.start();
+            ADD_FAILURE() << "started";
+        } catch (const std::logic_error& e) {
+            const std::string missing = std::string(c.image) == "a" ? c.mask : c.image;
+            EXPECT_NE(std::string(e.what()).find("robot: "), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+        }
+    }
+}
