@@ -26,6 +26,7 @@ void register_all(rt::Engine& e, Games games)
     actors::register_kinds(e.world);
     screens::register_kinds(e.world);
     declare_pending_kinds(e.world);
+    pieces::check_contents(e.world);
 }
 
 void start(rt::Engine& e)

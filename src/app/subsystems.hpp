@@ -23,7 +23,9 @@ void register_kinds(rt::World& w);
 }
 namespace pieces {
 void register_kinds(rt::World& w);
-}
+// Throws, naming each one, if a piece sets out a kind that is neither registered nor pending.
+void check_contents(const rt::World& w);
+} // namespace pieces
 namespace actors {
 void register_kinds(rt::World& w);
 }

@@ -8,12 +8,23 @@
 
 #include "state/codes.hpp"
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 namespace pieces {
 
 namespace {
 namespace depth = state::depth;
 } // namespace
+
+void check_contents(const rt::World& w)
+{
+    std::string unknown;
+    for (const PieceFile& p : all_pieces())
+        for (const Entry& e : p.contents)
+            if (!w.kind(e.kind) && !w.pending(e.kind)) unknown += "\n  " + p.name + ": " + e.kind;
+    if (!unknown.empty()) throw std::logic_error("pieces set out kinds nobody registers:" + unknown);
+}
 
 void register_kinds(rt::World& w)
 {

@@ -4,6 +4,7 @@
 
 #include "run/level_piece.hpp"
 #include "runtime/engine.hpp"
+#include "state/links.hpp"
 #include "state/master_controller.hpp"
 
 #include <string_view>
@@ -24,35 +25,16 @@ inline state::master_controller& mc()
     return state::mc();
 }
 
+// Kinds of other subsystems, reached by name the one way the game has.
+using state::any_of;
+using state::destroy_every;
+using state::live;
+using state::set_on_every;
+
 // Creates an instance of a kind another subsystem owns; nothing for a kind still to come.
 inline rt::Instance* spawn(std::string_view kind, double x, double y)
 {
-    return rt::world().create_unless_pending(kind, x, y);
-}
-
-inline bool any_of(std::string_view kind)
-{
-    const rt::Kind* k = rt::world().kind(kind);
-    return k && rt::world().exists(*k);
-}
-
-// Live instances of a kind, derived kinds included; 0 for a kind not registered.
-inline int live(std::string_view kind)
-{
-    const rt::Kind* k = rt::world().kind(kind);
-    return k ? rt::world().count(*k) : 0;
-}
-
-// Writes a number field by name on every instance of a kind (shots whose class this code does not see).
-inline void set_on_every(std::string_view kind, std::string_view field, double value)
-{
-    if (const rt::Kind* k = rt::world().kind(kind))
-        rt::world().each(*k, [&](rt::Instance& i) { rt::write_number(i, field, value); });
-}
-
-inline void destroy_every(std::string_view kind)
-{
-    if (const rt::Kind* k = rt::world().kind(kind)) rt::world().destroy_all(*k);
+    return state::create_named(kind, x, y);
 }
 
 } // namespace player

@@ -1,6 +1,7 @@
 #include "run/level_piece.hpp"
 
 #include "runtime/engine.hpp"
+#include "state/links.hpp"
 
 namespace run {
 
@@ -40,7 +41,7 @@ bool touches(const rt::Instance& i, std::string_view zone_kind)
 
 rt::Instance* create_if_known(std::string_view kind, double x, double y)
 {
-    return rt::world().create_unless_pending(kind, x, y);
+    return state::create_named(kind, x, y);
 }
 
 } // namespace run

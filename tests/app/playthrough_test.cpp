@@ -1,6 +1,8 @@
 // Whole runs: the level data, the robot's physics and the director together must let a player
 // who only jumps reach the end, and a player who also fires get through the live enemies.
 #include "app/game.hpp"
+#include "app/subsystems.hpp"
+#include "harness/fixtures.hpp"
 #include "harness/harness.hpp"
 #include "player/robot.hpp"
 #include "run/targets.hpp"
@@ -150,4 +152,24 @@ TEST(Playthrough, TheKindsStillToComeAreOnlyOnesNoSubsystemRegisters)
     EXPECT_THROW(g.world().create_unless_pending("no_such_kind", 0, 0), std::logic_error);
     for (std::string_view name : game::pending_kinds())
         EXPECT_EQ(g.world().create_unless_pending(name, 0, 0), nullptr) << name;
+}
+
+struct panel : rt::Object<panel> {};
+
+TEST(Playthrough, APieceThatSetsOutAKindNobodyRegistersStopsTheStart)
+{
+    // Only the panels exist: every enemy, hazard and pickup of the pieces is unknown.
+    auto g = fixtures::bare([](rt::Engine& e) {
+        e.world.add_room("r");
+        e.world.add<panel>({.name = "pannel"});
+        e.world.add<panel>({.name = "pannel2"});
+    });
+    try {
+        pieces::check_contents(g.world());
+        ADD_FAILURE() << "accepted";
+    } catch (const std::logic_error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("lvl_b09: turret"), std::string::npos) << what;
+        EXPECT_EQ(what.find("pannel"), std::string::npos) << "a registered kind is not named";
+    }
 }

@@ -20,6 +20,7 @@
 #include <span>
 #include <sstream>
 #include <utility>
+#include <variant>
 
 namespace harness {
 
@@ -268,60 +269,40 @@ std::string at_line(int n, const std::string& text)
 
 // ---------------------------------------------------------------- fields by name
 
-// Finds one field by name and reads it, or writes it when given a value.
-class Access : public rt::Fields {
-public:
+// Finds one field by name through the runtime and reads it, or writes it from text when given a value.
+struct Access {
     enum class Type { none, real, whole, whole64, flag, text };
-    explicit Access(std::string_view name, const std::string* value = nullptr) : name_(name), value_(value) {}
-
     Type type = Type::none;
     double number = 0;
     std::string text;
 
-    void field(std::string_view n, double& v) override
+    Access(rt::Instance& i, std::string_view name, const std::string* value = nullptr)
     {
-        if (!hit(n, Type::real)) return;
-        if (value_) to_number(*value_, v);
-        number = v;
+        rt::with_field(i, name, [&](const rt::FieldRef& f) {
+            if (auto* v = std::get_if<double*>(&f.place)) {
+                type = Type::real;
+                if (value) to_number(*value, **v);
+                number = **v;
+            } else if (auto* v = std::get_if<int*>(&f.place)) {
+                type = Type::whole;
+                int64_t w = **v;
+                if (value && to_whole(*value, w)) **v = static_cast<int>(w);
+                number = **v;
+            } else if (auto* v = std::get_if<int64_t*>(&f.place)) {
+                type = Type::whole64;
+                if (value) to_whole(*value, **v);
+                number = static_cast<double>(**v);
+            } else if (auto* v = std::get_if<bool*>(&f.place)) {
+                type = Type::flag;
+                if (value) **v = *value == "1" || *value == "true";
+                number = **v;
+            } else if (auto* v = std::get_if<std::string*>(&f.place)) {
+                type = Type::text;
+                if (value) **v = *value;
+                text = **v;
+            }
+        });
     }
-    void field(std::string_view n, int& v) override
-    {
-        if (!hit(n, Type::whole)) return;
-        if (value_) {
-            int64_t w = 0;
-            to_whole(*value_, w);
-            v = static_cast<int>(w);
-        }
-        number = v;
-    }
-    void field(std::string_view n, int64_t& v) override
-    {
-        if (!hit(n, Type::whole64)) return;
-        if (value_) to_whole(*value_, v);
-        number = static_cast<double>(v);
-    }
-    void field(std::string_view n, bool& v) override
-    {
-        if (!hit(n, Type::flag)) return;
-        if (value_) v = *value_ == "1" || *value_ == "true";
-        number = v;
-    }
-    void field(std::string_view n, std::string& v) override
-    {
-        if (!hit(n, Type::text)) return;
-        if (value_) v = *value_;
-        text = v;
-    }
-
-private:
-    bool hit(std::string_view n, Type t)
-    {
-        if (n != name_ || type != Type::none) return false;
-        type = t;
-        return true;
-    }
-    std::string_view name_;
-    const std::string* value_;
 };
 
 bool fits(Access::Type t, const std::string& v)
@@ -485,9 +466,7 @@ std::string check(const Scenario& s, rt::World& w)
     if (!s.room.empty() && !w.room(s.room)) return at_line(s.room_line, "unknown room '" + s.room + "'");
     auto field_type = [&](const rt::Kind& k, const std::string& field) {
         std::unique_ptr<rt::Instance> sample = k.make();
-        Access a(field);
-        sample->fields(a);
-        return a.type;
+        return Access(*sample, field).type;
     };
     for (const Watch& wt : s.watches) {
         const rt::Kind* k = w.kind(wt.kind);
@@ -651,8 +630,7 @@ std::vector<std::string> apply(const Scenario& s, Game& g, int frame)
                 notes.push_back(
                     at_line(st.line, "no " + st.kind + " to set at frame " + std::to_string(frame)));
             for (rt::Instance* i : all) {
-                Access a(st.field, &st.value);
-                i->fields(a);
+                Access written(*i, st.field, &st.value);
             }
             break;
         }
@@ -688,8 +666,7 @@ std::string state_json(const Scenario& s, Game& g, int frame, std::vector<std::s
             if (!k || !i->is(*k)) continue;
             for (const std::string& f : wt->fields) {
                 if (!done.insert(f).second) continue;
-                Access a(f);
-                i->fields(a);
+                Access a(*i, f);
                 out += ',';
                 json_string(out, f);
                 out += ':';

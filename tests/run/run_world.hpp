@@ -69,9 +69,16 @@ public:
             run::register_kinds(w);
             pieces::register_kinds(w);
             if (!w.kind("autosave")) w.add<checkpoint>({.name = "autosave", .visible = false});
-            if (o.contents)
-                for (const std::string& k : content_kinds())
-                    if (!w.kind(k)) w.add_data<content>({.name = k}, nullptr);
+            // Without contents the pieces' enemies, hazards and pickups are left out, as kinds still to come.
+            std::vector<std::string_view> left_out;
+            for (const std::string& k : content_kinds())
+                if (w.kind(k))
+                    continue;
+                else if (o.contents)
+                    w.add_data<content>({.name = k}, nullptr);
+                else
+                    left_out.push_back(k);
+            w.add_pending_kinds(left_out);
             if (o.robot && !w.kind("giga")) w.add<robot>({.name = "giga"});
             for (const char* k : {"teleporter_effect", "character_teleport_effect", "game_clear",
                                   "character_spawn", "jump_notice", "fire_notice", "music_object", "heart",
