@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Kinds the pieces, the slots and the robots create by name that no subsystem registers yet.
+// Kinds the arenas create by name that no subsystem registers yet.
 // Creating one of these makes nothing; creating any other name that no kind has stops the game.
 //
 // Registering one of these kinds? Delete its line here in the same change: the playthrough test
@@ -10,9 +10,28 @@ namespace game {
 const std::vector<std::string_view>& pending_kinds()
 {
     static const std::vector<std::string_view> names = {
-        // boss arenas the slots draw
-        "lvl_z_chirizuka",   "lvl_z_jorogumo", "lvl_z_kappa",  "lvl_z_kirin",   "lvl_z_menreiki",
-        "lvl_z_mokumokuren", "lvl_z_oni_tank", "lvl_z_tanuki", "lvl_z_wanyudo", "lvl_z_yamajiji",
+        // the bosses' parts the arenas set out
+        "wanyudo_mask",
+        "tank_wheels",
+        "tank_wall",
+        "moku_screen",
+        "tanuki_body",
+        "kappa_body",
+        "kappa_water",
+        "yamajiji",
+        "yama_floor",
+        "yama_track",
+        "joro_mask",
+        "kirin_body",
+        "menreiki_parent",
+        "menreiki_y_mask",
+        "menreiki_b_mask",
+        "menreiki_r_mask",
+        "chirizuka_box",
+        "chirizuka_lid",
+        "chirizuka_handle",
+        "chirizuka_fade",
+        "chirizuka_text",
     };
     return names;
 }

@@ -265,8 +265,9 @@ public:
     // ---- instances
     Instance* create(const Kind& k, double x, double y);
     Instance* create(std::string_view kind, double x, double y) { return create(kind_or_throw(kind), x, y); }
-    // Names the game creates before their kinds exist: creating one of them makes nothing (and a
-    // name that is registered after all is simply created). Any other name no kind has is a fault.
+    // Names a world leaves out on purpose (kinds still to come, a subsystem a small world does
+    // without): creating one of them makes nothing, and one registered after all is simply
+    // created. Any other unknown name is a fault.
     void add_pending_kinds(const std::vector<std::string_view>& names);
     bool pending(std::string_view kind) const { return !this->kind(kind) && pending_.count(kind) != 0; }
     const std::set<std::string, std::less<>>& pending_kinds() const { return pending_; }

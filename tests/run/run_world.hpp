@@ -3,7 +3,6 @@
 // registered as plain stand-ins here, unless the game already has them.
 #pragma once
 
-#include "app/game.hpp"
 #include "app/subsystems.hpp"
 #include "harness/harness.hpp"
 #include "run/director.hpp"
@@ -84,7 +83,12 @@ public:
                                   "character_spawn", "jump_notice", "fire_notice", "music_object", "heart",
                                   "plus_button", "minus_button", "draw_number"})
                 if (!w.kind(k)) w.add_data<content>({.name = k}, nullptr);
-            game::declare_pending_kinds(w);
+            // The arenas belong to the actors, which this world leaves out.
+            for (const char* k : {"lvl_z_jorogumo", "lvl_z_kirin", "lvl_z_tanuki", "lvl_z_kappa",
+                                  "lvl_z_mokumokuren", "lvl_z_oni_tank", "lvl_z_yamajiji", "lvl_z_menreiki",
+                                  "lvl_z_wanyudo", "lvl_z_raijin", "lvl_z_chirizuka"})
+                if (!w.kind(k)) left_out.push_back(k);
+            w.add_pending_kinds(left_out);
         };
         game_ = std::make_unique<harness::Game>(h);
         game_->on_created([this](rt::Instance& i) {
