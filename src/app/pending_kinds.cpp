@@ -27,11 +27,6 @@ const std::vector<std::string_view>& pending_kinds()
         "menreiki_y_mask",
         "menreiki_b_mask",
         "menreiki_r_mask",
-        "chirizuka_box",
-        "chirizuka_lid",
-        "chirizuka_handle",
-        "chirizuka_fade",
-        "chirizuka_text",
     };
     return names;
 }
