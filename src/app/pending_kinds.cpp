@@ -9,6 +9,8 @@ namespace game {
 // fails while a registered kind is still on the list, and the list is meant to end up empty.
 const std::vector<std::string_view>& pending_kinds()
 {
+    // One name a line, so that landing kinds delete lines apart.
+    // clang-format off
     static const std::vector<std::string_view> names = {
         // the bosses' parts the arenas set out
         "wanyudo_mask",
@@ -28,6 +30,7 @@ const std::vector<std::string_view>& pending_kinds()
         "menreiki_b_mask",
         "menreiki_r_mask",
     };
+    // clang-format on
     return names;
 }
 
