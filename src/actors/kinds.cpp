@@ -1,6 +1,8 @@
 #include "actors/arenas/arena.hpp"
 #include "actors/bosses/boss.hpp"
 #include "actors/bosses/chirizuka.hpp"
+#include "actors/bosses/jorogumo.hpp"
+#include "actors/bosses/kirin.hpp"
 #include "actors/bosses/stand_in.hpp"
 #include "actors/enemies.hpp"
 #include "actors/hazards.hpp"
@@ -80,6 +82,8 @@ void register_kinds(rt::World& w)
     register_arenas(w);
     register_stand_in(w);
     register_chirizuka(w);
+    register_jorogumo(w);
+    register_kirin(w);
 }
 
 } // namespace actors

@@ -198,12 +198,17 @@ void pay_reward(const rt::Instance& part, Offset coins, Offset star, int coin_co
     rt::world().create<white_out>(0, 0);
 }
 
-bool boss_piece::fade(int end)
+bool fade_out(rt::Instance& part, int& alph, int end)
 {
     --alph;
-    blend = rt::kBlack;
-    alpha = std::max(0, alph) / 100.0;
+    part.blend = rt::kBlack;
+    part.alpha = std::max(0, alph) / 100.0;
     return alph <= end;
+}
+
+bool boss_piece::fade(int end)
+{
+    return fade_out(*this, alph, end);
 }
 
 void boss_piece::fields(rt::Fields& f)

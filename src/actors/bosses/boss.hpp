@@ -87,6 +87,9 @@ protected:
     bool fade(int end = 0);
 };
 
+// Step 2 for a part that is hit too (its own counter): the same fade.
+bool fade_out(rt::Instance& part, int& alph, int end = 0);
+
 // Step 3: the arena of this kind scrolls on (every instance; none when none).
 void release_arena(std::string_view arena_kind);
 

@@ -8,6 +8,8 @@ namespace actors {
 
 namespace {
 constexpr int kGivesUpAfter = 450;     // frames of fighting: a run without shots still goes on
+constexpr double kLife = 300;
+constexpr double kAimX = 32, kAimY = 40;
 constexpr double kDx = 640, kDy = 176; // stands on the arena's ground, right of the robot
 constexpr Offset kCoins{8, 12}, kStar{32, 40};
 } // namespace
@@ -23,6 +25,15 @@ void wake_stand_in(arena& a)
     rt::world().each<boss_stand_in>([&a](boss_stand_in& s) {
         if (s.arena_id == a.id) s.activate = 1;
     });
+}
+
+void boss_stand_in::on_create()
+{
+    hp = kLife;
+    aim_x = kAimX;
+    aim_y = kAimY;
+    frozen = -1;
+    activate = 0;
 }
 
 void boss_stand_in::enter(Phase p)
@@ -51,7 +62,7 @@ void boss_stand_in::on_step()
         if (hp <= 0 || phase_frames >= kGivesUpAfter) enter(Phase::fading);
         break;
     case Phase::fading:
-        if (fade()) {
+        if (fade_out(*this, alph)) {
             if (auto* a = rt::world().find_as<arena>(arena_id)) a->activate = static_cast<int>(Arena::won);
             destroy();
         }
@@ -69,12 +80,8 @@ void boss_stand_in::on_end_step()
 
 void boss_stand_in::fields(rt::Fields& f)
 {
-    boss_piece::fields(f);
-    f.field("hp", hp);
-    f.field("frozen", frozen);
-    f.field("activate", activate);
-    f.field("aim_x", aim_x);
-    f.field("aim_y", aim_y);
+    boss_parent::fields(f);
+    f.field("alph", alph);
     f.field("phase_frames", phase_frames);
     f.field("arena_id", arena_id);
 }

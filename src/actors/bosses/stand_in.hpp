@@ -5,22 +5,23 @@
 #pragma once
 
 #include "actors/bosses/boss.hpp"
+#include "actors/hostile.hpp"
 
 namespace actors {
 
 struct arena;
 
-struct boss_stand_in : rt::Object<boss_stand_in, boss_piece> {
+struct boss_stand_in : rt::Object<boss_stand_in, boss_parent> {
     enum class Phase { waiting, fighting, fading };
-    double hp = 300;
-    int frozen = -1, activate = 0;
-    double aim_x = 32, aim_y = 40;
+    int alph = 100;
     Phase phase = Phase::waiting;
     int phase_frames = 0;
     int64_t arena_id = 0;
 
+    void on_create() override;
     void on_begin_step() override;
     void on_step() override;
+    void on_outside_room() override {}
     void on_end_step() override;
     void fields(rt::Fields& f) override;
 

@@ -1,0 +1,241 @@
+// The jorogumo fight in the real run: the drop, the volleys, the spiders, the defeat and what
+// follows it, and a death in the middle of it.
+#include "actors/bosses/boss_run.hpp"
+#include "actors/bosses/jorogumo.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using actors::joro_mask;
+using boss_run::BossRun;
+using Phase = joro_mask::Phase;
+
+constexpr int kEggKinds[] = {120, 150, 180, 210, 240};
+
+int eggs(BossRun& r)
+{
+    int n = 0;
+    for (int a : kEggKinds) n += r.count(("joro_spawn_" + std::to_string(a)).c_str());
+    return n;
+}
+int spiders(BossRun& r)
+{
+    int n = 0;
+    for (int a : kEggKinds) n += r.count(("joro_spider_" + std::to_string(a)).c_str());
+    return n;
+}
+
+// An arena halted with its mask woken.
+struct Fight {
+    BossRun r;
+    actors::arena* a = nullptr;
+    explicit Fight(bool fire = false)
+    {
+        r.fire = fire;
+        a = r.bring("lvl_z_jorogumo");
+        EXPECT_NE(a, nullptr);
+        EXPECT_TRUE(r.until_halt());
+    }
+    joro_mask* mask() { return r.w().first<joro_mask>(); }
+};
+
+TEST(Jorogumo, ScrollsInAboveTheRoomThenDropsAndSettlesAtTheHalt)
+{
+    BossRun r;
+    actors::arena* a = r.bring("lvl_z_jorogumo");
+    ASSERT_NE(a, nullptr);
+    joro_mask* m = r.w().first<joro_mask>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_DOUBLE_EQ(m->y, a->y - 88) << "above the top of the room";
+    EXPECT_EQ(r.count("joro_body") + r.count("joro_bleg") + r.count("joro_fleg"), 3);
+    r.frames(30);
+    EXPECT_DOUBLE_EQ(m->x, a->x + 624) << "keeps its place on the arena";
+    ASSERT_TRUE(r.until_halt());
+    EXPECT_EQ(m->phase(), Phase::descending) << "woken in the halting frame";
+    EXPECT_EQ(r.music()->boss, 1) << "the arena's intro";
+    EXPECT_EQ(r.count("bossintro_txt"), 1);
+    EXPECT_EQ(r.robot()->run, 0);
+    int frames = 0;
+    ASSERT_TRUE(r.frames_until(
+        [&] {
+            ++frames;
+            return m->phase() == Phase::laying;
+        },
+        100));
+    EXPECT_EQ(frames - 1, 66) << "4 px a frame from y -120 to past the line at 140";
+    EXPECT_DOUBLE_EQ(m->y, 144);
+    EXPECT_DOUBLE_EQ(m->x, a->x + 624) << "stands still while it drops";
+    auto* body = r.g.first("joro_body");
+    EXPECT_DOUBLE_EQ(body->x, m->x + 24);
+    EXPECT_DOUBLE_EQ(body->y, m->y + 24);
+}
+
+TEST(Jorogumo, LaysAVolleyFortyFramesAfterLandingThenEveryEightyAndTheEggsHatch)
+{
+    Fight f;
+    joro_mask* m = f.mask();
+    ASSERT_TRUE(f.r.frames_until([&] { return m->phase() == Phase::laying; }, 100));
+    EXPECT_EQ(m->flag, 39) << "the landing frame counts";
+    f.r.g.clear_sounds();
+    f.r.frames(38);
+    EXPECT_EQ(eggs(f.r), 0);
+    f.r.frame();
+    EXPECT_EQ(eggs(f.r), 3) << "the first volley";
+    EXPECT_EQ(m->flag, 80);
+    EXPECT_EQ(m->countdown, 24);
+    EXPECT_EQ(f.r.plays("joro_spawn_sound"), 1);
+    EXPECT_GE(f.r.count("explosion_sml"), 1) << "the body puffs in the volley's frame";
+    // The legs step through their frames in the twelve frames before each volley.
+    auto* leg = f.r.g.first("joro_fleg");
+    std::vector<int> seen;
+    for (int i = 0; i < 80; ++i) {
+        f.r.frame();
+        if (seen.empty() || seen.back() != static_cast<int>(leg->frame)) seen.push_back(static_cast<int>(leg->frame));
+        if (i == 11) {
+            EXPECT_EQ(eggs(f.r), 0) << "hatched in their 13th frame";
+            EXPECT_EQ(spiders(f.r), 3);
+        }
+    }
+    EXPECT_EQ(eggs(f.r), 3) << "the second volley, 80 frames on";
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 1}));
+}
+
+TEST(Jorogumo, TheTwentyFifthVolleyHatchesNothingAndPaysTheFullRewardOnce)
+{
+    Fight f;
+    joro_mask* m = f.mask();
+    ASSERT_TRUE(f.r.frames_until([&] { return m->phase() == Phase::laying; }, 100));
+    m->countdown = 1;
+    m->flag = 2;
+    f.r.frame();
+    ASSERT_NE(f.mask(), nullptr);
+    f.r.frame(); // the last volley: laid and swept away in the same frame
+    EXPECT_EQ(f.mask(), nullptr);
+    EXPECT_EQ(eggs(f.r), 0);
+    EXPECT_EQ(f.r.count("white_out"), 1);
+    EXPECT_EQ(f.r.count("explosion_boss"), 1);
+    EXPECT_EQ(f.r.music()->boss, 2);
+    if (f.r.w().kind("mon_boss")) {
+        EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
+    }
+    f.r.frames(5);
+    EXPECT_EQ(f.r.count("white_out"), 1) << "once";
+}
+
+TEST(Jorogumo, AMaskBeatenWhileItDropsLaysNothingAndTheBodyFadesBeforeTheArenaGoesOn)
+{
+    Fight f;
+    joro_mask* m = f.mask();
+    f.r.frames(10);
+    ASSERT_EQ(m->phase(), Phase::descending);
+    m->hp = 0;
+    f.r.frame();
+    EXPECT_EQ(f.mask(), nullptr);
+    EXPECT_EQ(eggs(f.r) + spiders(f.r), 0);
+    EXPECT_EQ(f.r.count("white_out"), 1);
+    auto* body = static_cast<actors::boss_piece*>(f.r.g.first("joro_body"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->alph, 99) << "the body comes after the mask: it starts fading in the same frame";
+    EXPECT_EQ(body->blend, rt::kBlack);
+    int frames = 1;
+    ASSERT_TRUE(f.r.frames_until(
+        [&] {
+            ++frames;
+            return f.a->activate == 2;
+        },
+        200));
+    EXPECT_EQ(frames - 1, 99);
+    EXPECT_EQ(f.r.count("joro_body") + f.r.count("joro_bleg") + f.r.count("joro_fleg"), 0);
+    f.r.frame();
+    EXPECT_EQ(f.r.robot()->run, 1);
+}
+
+TEST(Jorogumo, EggsLaidJustBeforeTheDefeatNeverHatch)
+{
+    Fight f;
+    joro_mask* m = f.mask();
+    ASSERT_TRUE(f.r.frames_until([&] { return eggs(f.r) == 3; }, 200));
+    f.r.frames(5);
+    m->hp = 0;
+    f.r.frames(20);
+    EXPECT_EQ(eggs(f.r) + spiders(f.r), 0);
+}
+
+TEST(Jorogumo, SpidersChaseTheRobotBurstOnItAndGiveUpOnAnUprightCourse)
+{
+    Fight f;
+    player::giga* g = f.r.robot();
+    // A spider below and ahead, turning toward the robot.
+    rt::Instance* s = f.r.w().create("joro_spider_180", g->x + 120, g->y + 8);
+    ASSERT_NE(s, nullptr);
+    EXPECT_DOUBLE_EQ(s->direction(), 180);
+    f.r.g.run(1);
+    EXPECT_NEAR(std::fabs(s->direction() - 180), 2, 1e-9) << "2 degrees a frame at most";
+    // It reaches the robot: bursts, hurts once.
+    const double hp = g->hp;
+    g->hurt = 0;
+    ASSERT_TRUE(f.r.frames_until([&] { return !s->alive(); }, 200));
+    EXPECT_NEAR(g->hp, hp - 2 * player::mc().damage_x, 1e-9);
+    // Into the invulnerable robot: bursts all the same, no damage.
+    rt::Instance* t = f.r.w().create("joro_spider_180", g->x + 60, g->y + 8);
+    const double hp2 = g->hp;
+    ASSERT_TRUE(f.r.frames_until([&] { return !t->alive(); }, 200));
+    EXPECT_DOUBLE_EQ(g->hp, hp2);
+    // A course that comes round to straight up: gone without a burst.
+    rt::Instance* u = f.r.w().create("joro_spider_120", g->x + 200, g->y - 100);
+    u->set_motion(92, 2.5);
+    u->angle = 92 - 180;
+    const int booms = f.r.count("explosion_mid");
+    ASSERT_TRUE(f.r.frames_until([&] { return !u->alive(); }, 200));
+    EXPECT_EQ(f.r.count("explosion_mid"), booms);
+}
+
+TEST(Jorogumo, ARobotFiringFromItsPlaceBeatsTheBossAndTheLevelMusicComesBackWithTheHealth)
+{
+    Fight f(true);
+    joro_mask* m = f.mask();
+    std::vector<Phase> phases{m->phase()};
+    const bool shots = f.r.w().kind("g_shot") != nullptr;
+    ASSERT_TRUE(f.r.frames_until(
+        [&] {
+            if (f.mask() && phases.back() != f.mask()->phase()) phases.push_back(f.mask()->phase());
+            if (!shots && f.mask() && f.mask()->phase() == Phase::laying && f.mask()->countdown < 23)
+                f.mask()->hp -= 10; // the robot's shots, until they exist
+            if (f.r.robot()) f.r.robot()->hp = 42;
+            return f.mask() == nullptr;
+        },
+        2100));
+    EXPECT_EQ(phases, (std::vector<Phase>{Phase::descending, Phase::laying}));
+    EXPECT_EQ(f.r.music()->boss, 2);
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 200));
+    EXPECT_EQ(f.r.music()->boss, 2) << "silent until the health is taken";
+}
+
+TEST(Jorogumo, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
+{
+    Fight f;
+    f.r.frames(120);
+    ASSERT_NE(f.r.robot(), nullptr);
+    player::mc().account_mon = 100;
+    f.r.robot()->hp = 0;
+    ASSERT_TRUE(f.r.g.run_until([&] { return f.r.g.room() == "continue_room"; }, 400));
+    ASSERT_TRUE(state::buy_continue());
+    ASSERT_TRUE(f.r.g.run_until([&] { return f.r.g.room() == "the_game" && f.r.robot(); }, 100));
+    f.r.g.run(2);
+    auto* a = f.r.arena();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->activate, 0) << "scrolling in again";
+    EXPECT_GT(a->x, -256);
+    joro_mask* m = f.mask();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->phase(), Phase::scrolling_in);
+    EXPECT_DOUBLE_EQ(m->hp, 500);
+    EXPECT_EQ(f.r.robot()->hp, 42);
+    EXPECT_NE(f.r.music()->boss, 1);
+    EXPECT_TRUE(f.r.until_halt());
+}
+
+} // namespace

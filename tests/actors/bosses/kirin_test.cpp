@@ -1,0 +1,246 @@
+// The kirin fight in the real run: the 199-frame cycle, its flame, gun and bolt, the head's
+// defeat and the body's fade, a head beaten before the halt, and a death in the middle of it.
+#include "actors/bosses/boss_run.hpp"
+#include "actors/bosses/kirin.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using actors::kirin_body;
+using boss_run::BossRun;
+using Phase = kirin_body::Phase;
+
+struct Fight {
+    BossRun r;
+    actors::arena* a = nullptr;
+    explicit Fight(bool fire = false)
+    {
+        r.fire = fire;
+        a = r.bring("lvl_z_kirin");
+        EXPECT_NE(a, nullptr);
+        EXPECT_TRUE(r.until_halt());
+    }
+    kirin_body* body() { return r.w().first<kirin_body>(); }
+    rt::Instance* head() { return r.g.first("kirin_head"); }
+};
+
+TEST(Kirin, StandsPinnedToTheArenaAndRunsItsCycleFromTheHalt)
+{
+    BossRun r;
+    actors::arena* a = r.bring("lvl_z_kirin");
+    ASSERT_NE(a, nullptr);
+    r.frame();
+    kirin_body* b = r.w().first<kirin_body>();
+    rt::Instance* h = r.g.first("kirin_head");
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(h, nullptr);
+    EXPECT_DOUBLE_EQ(b->x, a->x + 464);
+    EXPECT_DOUBLE_EQ(b->y, a->y + 256);
+    EXPECT_DOUBLE_EQ(h->x, b->x + 2);
+    EXPECT_DOUBLE_EQ(h->y, b->y - 129);
+    EXPECT_EQ(b->ani, 0) << "waits while scrolling in";
+    ASSERT_TRUE(r.until_halt());
+    EXPECT_EQ(b->ani, 1) << "the halting frame is the cycle's first";
+    EXPECT_EQ(r.music()->boss, 1);
+    // Pose by pose: the image and the head's place at each stretch of the cycle.
+    struct Stretch {
+        int ani;
+        const char* image;
+        double hx, hy;
+    };
+    const Stretch poses[] = {
+        {1, "kirin_body_stand", 2, -129},  {94, "kirin_body_stand", 2, -129}, {95, "kirin_body_ani", -5, -114},
+        {99, "kirin_body_ani", -5, -114},  {100, "kirin_body_sit", -12, -98}, {194, "kirin_body_sit", -12, -98},
+        {195, "kirin_body_ani", -5, -114}, {198, "kirin_body_ani", -5, -114},
+    };
+    for (const Stretch& p : poses) {
+        ASSERT_TRUE(r.frames_until([&] { return b->ani == p.ani; }, 250)) << p.ani;
+        EXPECT_EQ(b->image, r.g.engine().assets.image_id(p.image)) << p.ani;
+        EXPECT_DOUBLE_EQ(h->x - b->x, p.hx) << p.ani;
+        EXPECT_DOUBLE_EQ(h->y - b->y, p.hy) << p.ani;
+    }
+    r.frame(); // 199, then 0
+    EXPECT_EQ(b->ani, 0);
+    r.frame();
+    EXPECT_EQ(b->ani, 1) << "the cycle starts over";
+    EXPECT_DOUBLE_EQ(b->x, a->x + 464) << "held on the halted arena";
+}
+
+TEST(Kirin, TheFirstFlameIsOnlyHeardAndTheGunChargesAndFiresOneBolt)
+{
+    Fight f;
+    kirin_body* b = f.body();
+    f.r.g.clear_sounds();
+    ASSERT_TRUE(f.r.frames_until([&] { return b->ani == 10; }, 20));
+    EXPECT_EQ(f.r.count("kirin_flame"), 0) << "removed under the boss's title";
+    EXPECT_EQ(f.r.plays("kirin_flame_sound"), 1);
+    // The gun: rises 21 px, charges, fires, sinks and goes.
+    ASSERT_TRUE(f.r.frames_until([&] { return b->ani == 100; }, 100));
+    rt::Instance* gun = f.r.g.first("kirin_gun");
+    ASSERT_NE(gun, nullptr);
+    EXPECT_DOUBLE_EQ(gun->x, b->x + 37);
+    EXPECT_DOUBLE_EQ(gun->y, b->y - 33);
+    ASSERT_TRUE(f.r.frames_until([&] { return b->ani == 121; }, 30));
+    EXPECT_DOUBLE_EQ(gun->y, b->y - 54);
+    ASSERT_TRUE(f.r.frames_until([&] { return f.r.count("kirin_charge") == 1; }, 20));
+    EXPECT_EQ(b->ani, 130);
+    ASSERT_TRUE(f.r.frames_until([&] { return f.r.count("kirin_shot") == 1; }, 20));
+    EXPECT_EQ(b->ani, 135);
+    EXPECT_EQ(f.r.count("kirin_charge"), 0);
+    EXPECT_EQ(f.r.plays("kirin_laser_sound"), 1);
+    EXPECT_DOUBLE_EQ(f.r.g.first("kirin_shot")->hspeed, -14);
+    ASSERT_TRUE(f.r.frames_until([&] { return f.r.count("kirin_gun") == 0; }, 60));
+    EXPECT_EQ(b->ani, 181);
+    // The next cycle's flame is seen: the title has gone.
+    ASSERT_TRUE(f.r.frames_until([&] { return b->ani == 10; }, 250));
+    EXPECT_EQ(f.r.count("kirin_flame"), 1);
+}
+
+TEST(Kirin, FlamesAndBoltsBurstOnTheRobotAndHurtOnlyWhenItCanBeHurt)
+{
+    struct Case {
+        const char* kind;
+        double damage;
+        int hurt;
+    };
+    const Case cases[] = {{"kirin_flame", 8, 0}, {"kirin_shot", 6, 0}, {"kirin_flame", 0, 10}, {"kirin_shot", 0, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.hurt ? " invulnerable" : ""));
+        Fight f;
+        f.r.frames(60); // the title gone
+        player::giga* g = f.r.robot();
+        ASSERT_NE(g, nullptr);
+        rt::Instance* hit = f.r.w().create(c.kind, g->x + 40, g->y + 20);
+        g->hurt = c.hurt;
+        const double hp = g->hp;
+        ASSERT_TRUE(f.r.frames_until([&] { return !hit->alive(); }, 40));
+        EXPECT_NEAR(g->hp, hp - c.damage * player::mc().damage_x, 1e-9);
+        EXPECT_GE(f.r.count("explosion_sml"), 1);
+    }
+}
+
+void beat(rt::Instance* head)
+{
+    ASSERT_NE(head, nullptr);
+    static_cast<run::hittable*>(head)->hp = 0; // the robot's shots, as far as the head can tell
+}
+
+TEST(Kirin, BeatingTheHeadPaysTheRewardSparesAChargingBoltAndRemovesTheGun)
+{
+    struct Case {
+        int at;           // the body's cycle when the head is shot down
+        bool gun_was_out; // the gun goes with the head
+        bool bolt_comes;  // a charge already in the air still fires
+    };
+    const Case cases[] = {{50, false, false}, {110, true, false}, {131, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        Fight f;
+        kirin_body* b = f.body();
+        ASSERT_TRUE(f.r.frames_until([&] { return b->ani == c.at; }, 250));
+        EXPECT_EQ(f.r.count("kirin_gun"), c.gun_was_out ? 1 : 0);
+        beat(f.head());
+        f.r.frame();
+        EXPECT_EQ(f.head(), nullptr);
+        EXPECT_EQ(f.r.count("kirin_gun"), 0);
+        EXPECT_EQ(f.r.music()->boss, 2);
+        EXPECT_EQ(f.r.count("white_out"), 1);
+        EXPECT_EQ(f.r.count("explosion_boss"), 1);
+        EXPECT_EQ(b->phase(), Phase::beaten);
+        const int held = b->ani;
+        f.r.frames(6);
+        EXPECT_EQ(f.r.count("kirin_shot"), c.bolt_comes ? 1 : 0);
+        EXPECT_EQ(b->ani, held) << "held in its last pose";
+        EXPECT_EQ(b->blend, rt::kBlack);
+        ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+        EXPECT_EQ(f.body(), nullptr);
+        f.r.frame();
+        EXPECT_EQ(f.r.robot()->run, 1);
+    }
+}
+
+TEST(Kirin, AHeadBeatenBeforeTheHaltStillLetsTheRunGoOn)
+{
+    struct Case {
+        int before_halt; // frames between the head's fall and the arena's halt
+        bool halts;
+    };
+    // Far ahead, the fade ends first and the arena scrolls through; close to the halt, the halt
+    // comes first but cannot wake a beaten kirin, and the fade still lets it go.
+    const Case cases[] = {{150, false}, {40, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before_halt);
+        BossRun r;
+        actors::arena* a = r.bring("lvl_z_kirin");
+        ASSERT_NE(a, nullptr);
+        const int64_t id = a->id;
+        // The arena halts after 261 steps from 525.
+        r.frames(261 - c.before_halt);
+        beat(r.g.first("kirin_head"));
+        bool halted = false;
+        ASSERT_TRUE(r.frames_until(
+            [&] {
+                halted |= a->activate == 1;
+                return a->activate == 2;
+            },
+            300));
+        EXPECT_EQ(halted, c.halts);
+        EXPECT_EQ(r.w().first<kirin_body>(), nullptr);
+        r.frames(3);
+        ASSERT_NE(r.w().find(id), nullptr);
+        EXPECT_LT(a->x, -258 + 1) << "scrolls on";
+        EXPECT_EQ(r.robot()->run, 1);
+    }
+}
+
+TEST(Kirin, ARobotFiringFromItsPlaceBeatsTheBossPhaseByPhase)
+{
+    Fight f(true);
+    kirin_body* b = f.body();
+    const bool shots = f.r.w().kind("g_shot") != nullptr;
+    std::vector<std::string> poses;
+    ASSERT_TRUE(f.r.frames_until(
+        [&] {
+            rt::Instance* h = f.head();
+            if (!h) return true;
+            const std::string& name = f.r.g.engine().assets.images()[static_cast<size_t>(b->image)].name;
+            if (poses.empty() || poses.back() != name) poses.push_back(name);
+            // The robot's shots, until they exist: 10 a hit, while the head is low enough.
+            if (!shots && b->ani % 15 == 0 && h->y + 72 > 192) static_cast<run::hittable*>(h)->hp -= 10;
+            if (f.r.robot()) f.r.robot()->hp = 42;
+            return false;
+        },
+        6000));
+    ASSERT_GE(poses.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(poses.begin(), poses.begin() + 4),
+              (std::vector<std::string>{"kirin_body_stand", "kirin_body_ani", "kirin_body_sit", "kirin_body_ani"}));
+    EXPECT_EQ(f.r.music()->boss, 2);
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+}
+
+TEST(Kirin, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
+{
+    Fight f;
+    f.r.frames(150);
+    ASSERT_NE(f.r.robot(), nullptr);
+    player::mc().account_mon = 100;
+    f.r.robot()->hp = 0;
+    ASSERT_TRUE(f.r.g.run_until([&] { return f.r.g.room() == "continue_room"; }, 400));
+    ASSERT_TRUE(state::buy_continue());
+    ASSERT_TRUE(f.r.g.run_until([&] { return f.r.g.room() == "the_game" && f.r.robot(); }, 100));
+    f.r.g.run(2);
+    auto* a = f.r.arena();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->activate, 0) << "scrolling in again";
+    kirin_body* b = f.body();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->phase(), Phase::waiting);
+    EXPECT_EQ(b->ani, 0);
+    ASSERT_NE(f.head(), nullptr);
+    EXPECT_DOUBLE_EQ(static_cast<run::hittable*>(f.head())->hp, 700);
+    EXPECT_EQ(f.r.robot()->hp, 42);
+    EXPECT_TRUE(f.r.until_halt());
+}
+
+} // namespace
