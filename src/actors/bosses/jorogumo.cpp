@@ -26,13 +26,13 @@ constexpr Offset kBodyAt{24, 24};
 constexpr double kShudderDy = 2; // before each volley
 constexpr double kBackLegDx = 0, kFrontLegDx = 28, kLegDy = 44;
 
-constexpr int kEggFadeIn = 10;  // percent a frame
+constexpr int kEggFadeIn = 10;   // percent a frame
 constexpr int kEggHatches = 120; // hatches once alph is above this: in its 13th frame
 
 constexpr double kSpiderLife = 15;
 constexpr double kSpiderSpeed = 2.5;
-constexpr double kSpiderTurn = 2;    // degrees a frame
-constexpr double kSpiderAimDy = 8;   // it steers at the robot's (x, y + 8)
+constexpr double kSpiderTurn = 2;  // degrees a frame
+constexpr double kSpiderAimDy = 8; // it steers at the robot's (x, y + 8)
 constexpr double kSpiderDamage = 2;
 constexpr double kSpiderAnimSpeed = 0.2;
 
@@ -67,12 +67,18 @@ int leg_frame(int flag, int current)
 {
     if (flag > 21 || flag < 10) return 1;
     switch (flag) {
-    case 21: return 2;
-    case 19: return 3;
-    case 16: return 4;
-    case 13: return 5;
-    case 10: return 6;
-    default: return current;
+    case 21:
+        return 2;
+    case 19:
+        return 3;
+    case 16:
+        return 4;
+    case 13:
+        return 5;
+    case 10:
+        return 6;
+    default:
+        return current;
     }
 }
 
@@ -256,8 +262,8 @@ void joro_spider::on_step()
     rt::Instance* r = robot();
     if (activate == 0 && frozen <= 0 && r) {
         // The course swings about the robot rather than settling on it.
-        const double course = rt::steer(angle + 180, rt::point_direction(x, y, r->x, r->y + kSpiderAimDy),
-                                        kSpiderTurn);
+        const double course =
+            rt::steer(angle + 180, rt::point_direction(x, y, r->x, r->y + kSpiderAimDy), kSpiderTurn);
         angle = course - 180;
         set_motion(course, kSpiderSpeed);
     }

@@ -32,9 +32,9 @@ constexpr int kGunAt = 100;
 constexpr Offset kGunFrom{37, -33};
 constexpr int kCycle = 199;
 
-constexpr int kGunRises = 22;  // up 1 px a frame while below
+constexpr int kGunRises = 22; // up 1 px a frame while below
 constexpr int kGunCharges = 30;
-constexpr int kGunSinks = 60;  // down 1 px a frame while above
+constexpr int kGunSinks = 60; // down 1 px a frame while above
 constexpr int kGunGone = 80;
 constexpr double kChargeDy = 9;
 constexpr int kChargeGrows = 10; // percent of its size a frame
@@ -127,12 +127,9 @@ void kirin_head::on_step()
 
 void kirin_head::on_destroy()
 {
-    state::music_object::set(state::Music::silent);
-    for (int i = 0; i < kRewardCoins; ++i) create_named("mon_boss", x + kCoins.dx, y + kCoins.dy);
+    pay_reward(*this, kCoins, kStar);
     set_on_every("kirin_body", "activate", static_cast<int>(kirin_body::Phase::beaten));
     rt::world().destroy_all<kirin_gun>();
-    create_named("explosion_boss", x + kStar.dx, y + kStar.dy);
-    rt::world().create<white_out>(0, 0);
 }
 
 // ---- the gun and its bolt

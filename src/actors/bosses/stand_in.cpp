@@ -7,7 +7,7 @@
 namespace actors {
 
 namespace {
-constexpr int kGivesUpAfter = 450;     // frames of fighting: a run without shots still goes on
+constexpr int kGivesUpAfter = 450; // frames of fighting: a run without shots still goes on
 constexpr double kLife = 300;
 constexpr double kAimX = 32, kAimY = 40;
 constexpr double kDx = 640, kDy = 176; // stands on the arena's ground, right of the robot

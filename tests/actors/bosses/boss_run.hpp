@@ -19,7 +19,8 @@ inline constexpr double kArenaX = kMarkerX - 3; // where a slot object sets its 
 
 struct BossRun {
     harness::Game g;
-    bool fire = false; // the pilot holds the fire key
+    bool fire = false; // the pilot fires G.BLAST from its place: a press every other frame
+    int ticks = 0;
 
     explicit BossRun(harness::Options o = {}) : g(o)
     {
@@ -43,13 +44,10 @@ struct BossRun {
     state::music_object* music() { return w().first<state::music_object>(); }
     actors::arena* arena() { return w().first<actors::arena>(); }
 
-    // One frame of the pilot: jumps at walls and pits, holds fire if asked.
+    // One frame of the pilot: jumps at walls and pits, fires if asked.
     void frame()
     {
-        if (fire)
-            g.hold(rt::Key::enter);
-        else
-            g.release(rt::Key::enter);
+        if (fire && ticks++ % 2 == 0) g.press(rt::Key::enter);
         player::giga* r = robot();
         if (r && r->ground_below()) {
             const bool wall = !r->free_at(r->x + 24, r->y - 2);

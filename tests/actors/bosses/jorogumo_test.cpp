@@ -55,6 +55,7 @@ TEST(Jorogumo, ScrollsInAboveTheRoomThenDropsAndSettlesAtTheHalt)
     EXPECT_DOUBLE_EQ(m->x, a->x + 624) << "keeps its place on the arena";
     ASSERT_TRUE(r.until_halt());
     EXPECT_EQ(m->phase(), Phase::descending) << "woken in the halting frame";
+    EXPECT_DOUBLE_EQ(m->y, a->y - 88 + 4) << "and already one step down in it";
     EXPECT_EQ(r.music()->boss, 1) << "the arena's intro";
     EXPECT_EQ(r.count("bossintro_txt"), 1);
     EXPECT_EQ(r.robot()->run, 0);
@@ -65,7 +66,7 @@ TEST(Jorogumo, ScrollsInAboveTheRoomThenDropsAndSettlesAtTheHalt)
             return m->phase() == Phase::laying;
         },
         100));
-    EXPECT_EQ(frames - 1, 66) << "4 px a frame from y -120 to past the line at 140";
+    EXPECT_EQ(frames, 66) << "4 px a frame from y -120 past the line at 140: the halt's frame and 65 more";
     EXPECT_DOUBLE_EQ(m->y, 144);
     EXPECT_DOUBLE_EQ(m->x, a->x + 624) << "stands still while it drops";
     auto* body = r.g.first("joro_body");
@@ -93,8 +94,12 @@ TEST(Jorogumo, LaysAVolleyFortyFramesAfterLandingThenEveryEightyAndTheEggsHatch)
     std::vector<int> seen;
     for (int i = 0; i < 80; ++i) {
         f.r.frame();
-        if (seen.empty() || seen.back() != static_cast<int>(leg->frame)) seen.push_back(static_cast<int>(leg->frame));
+        if (seen.empty() || seen.back() != static_cast<int>(leg->frame))
+            seen.push_back(static_cast<int>(leg->frame));
         if (i == 11) {
+            EXPECT_EQ(eggs(f.r), 3) << "still there in their 12th frame";
+        }
+        if (i == 12) {
             EXPECT_EQ(eggs(f.r), 0) << "hatched in their 13th frame";
             EXPECT_EQ(spiders(f.r), 3);
         }
@@ -140,14 +145,14 @@ TEST(Jorogumo, AMaskBeatenWhileItDropsLaysNothingAndTheBodyFadesBeforeTheArenaGo
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->alph, 99) << "the body comes after the mask: it starts fading in the same frame";
     EXPECT_EQ(body->blend, rt::kBlack);
-    int frames = 1;
+    int frames = 0;
     ASSERT_TRUE(f.r.frames_until(
         [&] {
             ++frames;
             return f.a->activate == 2;
         },
         200));
-    EXPECT_EQ(frames - 1, 99);
+    EXPECT_EQ(frames - 1, 99) << "the rest of its fade from 99";
     EXPECT_EQ(f.r.count("joro_body") + f.r.count("joro_bleg") + f.r.count("joro_fleg"), 0);
     f.r.frame();
     EXPECT_EQ(f.r.robot()->run, 1);
@@ -167,29 +172,34 @@ TEST(Jorogumo, EggsLaidJustBeforeTheDefeatNeverHatch)
 TEST(Jorogumo, SpidersChaseTheRobotBurstOnItAndGiveUpOnAnUprightCourse)
 {
     Fight f;
+    f.mask()->flag = 100000; // no volleys of its own in the way
     player::giga* g = f.r.robot();
     // A spider below and ahead, turning toward the robot.
     rt::Instance* s = f.r.w().create("joro_spider_180", g->x + 120, g->y + 8);
     ASSERT_NE(s, nullptr);
+    const int64_t s_id = s->id;
+    auto gone = [&](int64_t id) { return f.r.w().find(id) == nullptr; };
     EXPECT_DOUBLE_EQ(s->direction(), 180);
     f.r.g.run(1);
     EXPECT_NEAR(std::fabs(s->direction() - 180), 2, 1e-9) << "2 degrees a frame at most";
     // It reaches the robot: bursts, hurts once.
     const double hp = g->hp;
     g->hurt = 0;
-    ASSERT_TRUE(f.r.frames_until([&] { return !s->alive(); }, 200));
+    ASSERT_TRUE(f.r.frames_until([&] { return gone(s_id); }, 200));
     EXPECT_NEAR(g->hp, hp - 2 * player::mc().damage_x, 1e-9);
     // Into the invulnerable robot: bursts all the same, no damage.
-    rt::Instance* t = f.r.w().create("joro_spider_180", g->x + 60, g->y + 8);
+    const int64_t t_id = f.r.w().create("joro_spider_180", g->x + 60, g->y + 8)->id;
     const double hp2 = g->hp;
-    ASSERT_TRUE(f.r.frames_until([&] { return !t->alive(); }, 200));
+    ASSERT_TRUE(f.r.frames_until([&] { return gone(t_id); }, 200));
     EXPECT_DOUBLE_EQ(g->hp, hp2);
-    // A course that comes round to straight up: gone without a burst.
-    rt::Instance* u = f.r.w().create("joro_spider_120", g->x + 200, g->y - 100);
+    // Behind and below the robot, heading just left of straight up: the course comes round to
+    // exactly 90 degrees, and the spider is gone without a burst.
+    rt::Instance* u = f.r.w().create("joro_spider_120", g->x - 100, g->y + 40);
     u->set_motion(92, 2.5);
     u->angle = 92 - 180;
+    const int64_t u_id = u->id;
     const int booms = f.r.count("explosion_mid");
-    ASSERT_TRUE(f.r.frames_until([&] { return !u->alive(); }, 200));
+    ASSERT_TRUE(f.r.frames_until([&] { return gone(u_id); }, 200));
     EXPECT_EQ(f.r.count("explosion_mid"), booms);
 }
 

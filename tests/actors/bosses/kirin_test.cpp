@@ -50,8 +50,9 @@ TEST(Kirin, StandsPinnedToTheArenaAndRunsItsCycleFromTheHalt)
         double hx, hy;
     };
     const Stretch poses[] = {
-        {1, "kirin_body_stand", 2, -129},  {94, "kirin_body_stand", 2, -129}, {95, "kirin_body_ani", -5, -114},
-        {99, "kirin_body_ani", -5, -114},  {100, "kirin_body_sit", -12, -98}, {194, "kirin_body_sit", -12, -98},
+        {1, "kirin_body_stand", 2, -129},  {94, "kirin_body_stand", 2, -129},
+        {95, "kirin_body_ani", -5, -114},  {99, "kirin_body_ani", -5, -114},
+        {100, "kirin_body_sit", -12, -98}, {194, "kirin_body_sit", -12, -98},
         {195, "kirin_body_ani", -5, -114}, {198, "kirin_body_ani", -5, -114},
     };
     for (const Stretch& p : poses) {
@@ -104,17 +105,19 @@ TEST(Kirin, FlamesAndBoltsBurstOnTheRobotAndHurtOnlyWhenItCanBeHurt)
         double damage;
         int hurt;
     };
-    const Case cases[] = {{"kirin_flame", 8, 0}, {"kirin_shot", 6, 0}, {"kirin_flame", 0, 10}, {"kirin_shot", 0, 10}};
+    const Case cases[] = {
+        {"kirin_flame", 8, 0}, {"kirin_shot", 6, 0}, {"kirin_flame", 0, 10}, {"kirin_shot", 0, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + (c.hurt ? " invulnerable" : ""));
         Fight f;
-        f.r.frames(60); // the title gone
+        ASSERT_TRUE(f.r.frames_until([&] { return f.r.count("bossintro_txt") == 0; }, 200))
+            << "the title gone";
         player::giga* g = f.r.robot();
         ASSERT_NE(g, nullptr);
-        rt::Instance* hit = f.r.w().create(c.kind, g->x + 40, g->y + 20);
+        const int64_t hit = f.r.w().create(c.kind, g->x + 40, g->y + 20)->id;
         g->hurt = c.hurt;
         const double hp = g->hp;
-        ASSERT_TRUE(f.r.frames_until([&] { return !hit->alive(); }, 40));
+        ASSERT_TRUE(f.r.frames_until([&] { return f.r.w().find(hit) == nullptr; }, 40));
         EXPECT_NEAR(g->hp, hp - c.damage * player::mc().damage_x, 1e-9);
         EXPECT_GE(f.r.count("explosion_sml"), 1);
     }
@@ -185,11 +188,16 @@ TEST(Kirin, AHeadBeatenBeforeTheHaltStillLetsTheRunGoOn)
                 return a->activate == 2;
             },
             300));
-        EXPECT_EQ(halted, c.halts);
         EXPECT_EQ(r.w().first<kirin_body>(), nullptr);
-        r.frames(3);
+        // It scrolls on, past its threshold, and never halts again.
+        ASSERT_TRUE(r.frames_until(
+            [&] {
+                halted |= a->activate == 1;
+                return a->x < -300;
+            },
+            300));
+        EXPECT_EQ(halted, c.halts);
         ASSERT_NE(r.w().find(id), nullptr);
-        EXPECT_LT(a->x, -258 + 1) << "scrolls on";
         EXPECT_EQ(r.robot()->run, 1);
     }
 }
@@ -213,8 +221,9 @@ TEST(Kirin, ARobotFiringFromItsPlaceBeatsTheBossPhaseByPhase)
         },
         6000));
     ASSERT_GE(poses.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(poses.begin(), poses.begin() + 4),
-              (std::vector<std::string>{"kirin_body_stand", "kirin_body_ani", "kirin_body_sit", "kirin_body_ani"}));
+    EXPECT_EQ(
+        std::vector<std::string>(poses.begin(), poses.begin() + 4),
+        (std::vector<std::string>{"kirin_body_stand", "kirin_body_ani", "kirin_body_sit", "kirin_body_ani"}));
     EXPECT_EQ(f.r.music()->boss, 2);
     ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
 }
