@@ -232,7 +232,8 @@ void register_backdrops(rt::Assets& a)
         {"menreiki_bg", hex(0x0E0E1E), hex(0x3A2A5A), hex(0x2A2A4A), hex(0x0C0C18), 0},
         {"chirizuka_bg", hex(0x0A0A12), hex(0x2A1A2A), hex(0x2A1A2A), hex(0x08080E), 4},
     };
-    for (const auto& b : list) add(a, ImageDef(b.name, backdrop(b)).none());
+    // Its box arms it in the activate zone, so it goes once it has left the room.
+    for (const auto& b : list) add(a, ImageDef(b.name, backdrop(b)).box());
     Canvas drum(32, 32);
     drum.disc(16, 16, 15, pal::red_dk).disc(16, 16, 12, pal::cream);
     drum.polygon({{16, 6}, {22, 16}, {10, 16}}, pal::red).disc(16, 20, 3, pal::red);

@@ -232,6 +232,7 @@ void arena_bg::on_end_step()
     if (rt::Instance* a = follows ? first_named(follows->follows) : nullptr) {
         x = a->x + kBgDx;
         y = a->y + kBgDy;
+        placed = true;
     } else {
         // Without its arena it keeps pace with the scroll, so it leaves the room like a piece.
         x -= run::kScroll;

@@ -62,12 +62,17 @@ void boss_stand_in::on_step()
         if (hp <= 0 || phase_frames >= kGivesUpAfter) enter(Phase::fading);
         break;
     case Phase::fading:
-        if (fade_out(*this, alph)) {
-            if (auto* a = rt::world().find_as<arena>(arena_id)) a->activate = static_cast<int>(Arena::won);
-            destroy();
-        }
+        if (fade_out(*this, alph)) destroy();
         break;
     }
+}
+
+// However it goes, its arena goes on: removed before its fade (by a sweep of the enemies, say),
+// it pays the reward it has not paid yet.
+void boss_stand_in::on_destroy()
+{
+    if (phase != Phase::fading) pay_reward(*this, kCoins, kStar);
+    if (auto* a = rt::world().find_as<arena>(arena_id)) a->activate = static_cast<int>(Arena::won);
 }
 
 void boss_stand_in::on_end_step()

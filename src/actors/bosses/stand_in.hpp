@@ -22,6 +22,7 @@ struct boss_stand_in : rt::Object<boss_stand_in, boss_parent> {
     void on_begin_step() override;
     void on_step() override;
     void on_outside_room() override {}
+    void on_destroy() override;
     void on_end_step() override;
     void fields(rt::Fields& f) override;
 

@@ -265,4 +265,28 @@ TEST(Arenas, AStandInFightCanBeWonBySheerPatience)
     EXPECT_TRUE(r.frames_until([&] { return a->activate == 2; }, 700)) << "it gives up in the end";
 }
 
+// Swept away with the enemies, before the halt or during the fight, it still pays and lets the
+// arena go, and the arena's backdrop leaves the room with it.
+TEST(Arenas, AStandInSweptAwayStillLetsTheRunGoOn)
+{
+    for (bool halted : {false, true}) {
+        SCOPED_TRACE(halted ? "in the fight" : "scrolling in");
+        BossRun r;
+        actors::arena* a = r.bring("lvl_z_tanuki");
+        ASSERT_NE(a, nullptr);
+        if (halted) {
+            ASSERT_TRUE(r.until_halt());
+        }
+        r.w().destroy_all<run::enemy_parent>();
+        EXPECT_EQ(r.count("boss_stand_in"), 0);
+        EXPECT_EQ(r.count("white_out"), 1) << "the reward, once";
+        EXPECT_EQ(a->activate, 2);
+        r.frames(3);
+        ASSERT_NE(r.robot(), nullptr);
+        EXPECT_EQ(r.robot()->run, 1);
+        EXPECT_TRUE(r.frames_until([&] { return r.count("tanuki_bg") == 0; }, 600))
+            << "the backdrop goes too";
+    }
+}
+
 } // namespace
