@@ -23,8 +23,6 @@ const std::vector<std::string_view>& pending_kinds()
         "yamajiji",
         "yama_floor",
         "yama_track",
-        "joro_mask",
-        "kirin_body",
         "menreiki_parent",
         "menreiki_y_mask",
         "menreiki_b_mask",
