@@ -129,6 +129,25 @@ TEST(FallingWall, AStandingWallHoldsTheRobotBack)
     EXPECT_LE(robot->shape().x1, wall->shape().x0) << "never inside it";
 }
 
+// A standing wall is no obstacle for good: the robot's shots bring it down before it arrives.
+TEST(FallingWall, AStandingWallFallsToTheRobotsShots)
+{
+    field::Field f;
+    player::giga* robot = f.standing();
+    auto* wall = f.make<hittable>("nurikabe_fall", 0, 0);
+    f.w().change_kind(*wall, *f.w().kind("nurikabe_wall"), true);
+    wall->hp = 60;
+    wall->x = robot->x + 150;
+    wall->y = field::kGroundTop - 64;
+    const double x = robot->x;
+    for (int i = 0; i < 40 && f.alive(wall); ++i) {
+        f.g().press(rt::Key::enter);
+        f.run(2);
+    }
+    EXPECT_FALSE(f.alive(wall));
+    EXPECT_DOUBLE_EQ(robot->x, x) << "gone before it reached the robot";
+}
+
 // The robot lands only on level pieces, not on a wall: set on top of one, it sinks through it and
 // stands on the ground beneath, inside the wall.
 TEST(FallingWall, ARobotOnTopOfAWallSinksThroughToTheGround)
