@@ -8,6 +8,7 @@
 //
 // Needs a display (DISPLAY=:N under Xvfb is enough). The save file goes to a temporary folder.
 #include "app/game.hpp"
+#include "player/robot.hpp"
 #include "runtime/sdl/renderer.hpp"
 #include "runtime/sdl/sdl_platform.hpp"
 #include "state/master_controller.hpp"
@@ -49,12 +50,15 @@ double percentile(std::vector<double> v, double q)
     return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
 }
 
-// Jumps when a wall stands close ahead or the ground ends just ahead; otherwise runs.
+// The pilot: jumps when a wall stands close ahead or the ground ends just ahead, and fires all
+// the time. It is kept at full life, so every run goes the whole way (bosses included) and the
+// frames measured are the same from one run of the benchmark to the next.
 bool wants_jump(rt::Engine& e)
 {
-    const rt::Kind* k = e.world.kind("giga");
-    rt::Instance* r = k ? e.world.first(*k) : nullptr;
-    if (!r || r->free_at(r->x, r->y + 1)) return false;
+    player::giga* r = e.world.first<player::giga>();
+    if (!r) return false;
+    r->hp = std::max(r->hp, state::kFullLife);
+    if (!r->ground_below()) return false;
     return !r->free_at(r->x + 24, r->y - 2) || r->free_at(r->x + 14, r->y + 24);
 }
 
@@ -130,6 +134,7 @@ int main(int argc, char** argv)
                 frame_ms.push_back(std::chrono::duration<double, std::milli>(now - frame_start).count());
             frame_start = now;
             if (mode == "title") return;
+            engine.input.key(rt::Key::enter, true);
             if (jumping) engine.input.key(rt::Key::space, false);
             jumping = wants_jump(engine);
             if (jumping) engine.input.key(rt::Key::space, true);

@@ -3,6 +3,8 @@
 #include "art/image.hpp"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 namespace art {
 
@@ -99,9 +101,82 @@ rt::Image ImageDef::build() &&
     return std::move(img_);
 }
 
+namespace {
+
+// Images this big are kept packed: see add().
+constexpr size_t kPackedFromPixels = 64 * 1024;
+
+// An image's frames as indices into one palette of at most 256 colours: a quarter of the pixels'
+// size, and the same pixels back.
+struct Packed {
+    int w = 0, h = 0;
+    std::vector<rt::Pixel> palette;
+    std::vector<std::vector<uint8_t>> frames;
+};
+
+std::shared_ptr<const Packed> pack(const rt::Image& im)
+{
+    auto out = std::make_shared<Packed>();
+    out->w = im.w;
+    out->h = im.h;
+    std::unordered_map<rt::Pixel, uint8_t> index;
+    for (const auto& px : im.frames) {
+        std::vector<uint8_t> f(px.size());
+        rt::Pixel last = 0;
+        uint8_t last_at = 0;
+        bool any = false;
+        for (size_t i = 0; i < px.size(); ++i) {
+            // Art runs in spans of one colour: most pixels are the one before.
+            if (any && px[i] == last) {
+                f[i] = last_at;
+                continue;
+            }
+            auto [it, added] = index.try_emplace(px[i], static_cast<uint8_t>(out->palette.size()));
+            if (added) {
+                if (out->palette.size() == 256) return nullptr;
+                out->palette.push_back(px[i]);
+            }
+            f[i] = last_at = it->second;
+            last = px[i];
+            any = true;
+        }
+        out->frames.push_back(std::move(f));
+    }
+    return out;
+}
+
+} // namespace
+
 int add(rt::Assets& assets, ImageDef& def)
 {
-    return assets.add_image(std::move(def).build());
+    const int id = assets.add_image(std::move(def).build());
+    // A big image is held packed, with the masks its pixels gave, and unpacked when first drawn;
+    // the platform keeps it as a texture and lets the pixels go, so it is never held twice.
+    const rt::Image& made = *assets.image(id);
+    size_t pixels = 0;
+    for (const auto& f : made.frames) pixels += f.size();
+    if (pixels < kPackedFromPixels) return id;
+    std::shared_ptr<const Packed> packed = pack(made);
+    if (!packed) return id;
+    rt::Image held;
+    held.name = made.name;
+    held.w = made.w;
+    held.h = made.h;
+    held.origin_x = made.origin_x;
+    held.origin_y = made.origin_y;
+    held.mask_mode = made.mask_mode;
+    held.mask_rect = made.mask_rect;
+    held.custom_masks = made.masks;
+    held.paint = [packed] {
+        std::vector<std::vector<rt::Pixel>> out;
+        for (const auto& f : packed->frames) {
+            std::vector<rt::Pixel> px(f.size());
+            for (size_t i = 0; i < f.size(); ++i) px[i] = packed->palette[f[i]];
+            out.push_back(std::move(px));
+        }
+        return out;
+    };
+    return assets.add_image(std::move(held));
 }
 
 int add_painted(rt::Assets& assets, const std::string& name, int w, int h, std::function<Canvas()> paint)

@@ -112,6 +112,36 @@ TEST(ArtImage, DeclaredShapesBecomeTheImagesMasks)
     EXPECT_EQ(fit.frames[1].size(), 16u);
 }
 
+TEST(ArtImage, BigImagesAreHeldPackedAndGiveTheSamePixelsAndMasks)
+{
+    // A screen-sized backdrop of a few colours, its lower half solid.
+    Canvas c(320, 240);
+    for (int y = 120; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) c.set(x, y, (x + y) % 3 ? art::pal::white : art::hex(0x203040));
+    rt::Assets a;
+    const int id = art::add(a, art::ImageDef("backdrop", c).exact());
+    const rt::Image* im = a.image(id);
+    ASSERT_NE(im, nullptr);
+    EXPECT_TRUE(im->frames.empty()) << "held packed until drawn";
+    ASSERT_EQ(im->masks.size(), 1u);
+    EXPECT_EQ(std::vector<int>({im->masks[0].top, im->masks[0].bottom}), std::vector<int>({120, 240}));
+    ASSERT_EQ(a.pixels(id).size(), 1u);
+    EXPECT_EQ(a.pixels(id)[0], c.pixels());
+    a.release_pixels(id);
+    EXPECT_TRUE(im->frames.empty());
+    EXPECT_EQ(a.pixels(id)[0], c.pixels()) << "and again after the platform let them go";
+
+    // More colours than a palette holds: kept as it is.
+    Canvas many(320, 240);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) many.set(x, y, art::hex(static_cast<uint32_t>(y * 320 + x)));
+    const int kept = art::add(a, art::ImageDef("many", many).none());
+    EXPECT_EQ(a.image(kept)->frames.size(), 1u);
+    // Small images stay as they are.
+    const int small = art::add(a, art::ImageDef("small", Canvas(16, 16, art::pal::white)).none());
+    EXPECT_EQ(a.image(small)->frames.size(), 1u);
+}
+
 TEST(ArtImage, SwayGoesOutAndComesBack)
 {
     Canvas dot(8, 4);

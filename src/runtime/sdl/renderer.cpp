@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace rt::sdl {
 
@@ -77,6 +80,13 @@ std::string package_of(const std::filesystem::path& file)
 }
 
 } // namespace
+
+void give_back_freed_memory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 Renderer::Renderer(SDL_Renderer* renderer, const Assets& assets, int logical_w, int logical_h)
     : renderer_(renderer), assets_(assets), logical_w_(logical_w), logical_h_(logical_h)
@@ -221,14 +231,17 @@ void Renderer::trim_image_cache()
     // drawn again, it is made again from the registry's pixels or its painter.
     constexpr int64_t kKeepFrames = 300;
     if (frame_ % 30 != 0) return;
+    bool dropped = false;
     for (auto it = image_used_.begin(); it != image_used_.end();) {
         if (frame_ - it->second > kKeepFrames) {
             drop_image(it->first);
             it = image_used_.erase(it);
+            dropped = true;
         } else {
             ++it;
         }
     }
+    if (dropped) give_back_freed_memory();
 }
 
 bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left, int top)

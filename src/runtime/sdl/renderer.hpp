@@ -18,6 +18,10 @@ struct _TTF_Font;
 
 namespace rt::sdl {
 
+// Hands memory the program has freed back to the system (big images and textures come and go,
+// and a freed block would otherwise stay counted against the game).
+void give_back_freed_memory();
+
 class Renderer {
 public:
     Renderer(SDL_Renderer* renderer, const Assets& assets, int logical_w, int logical_h);

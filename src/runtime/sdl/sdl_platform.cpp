@@ -225,6 +225,8 @@ bool Platform::prepare(const Engine& engine)
 {
     renderer_ = std::make_unique<Renderer>(sdl_renderer_, engine.assets, kScreenW, kScreenH);
     std::string err = renderer_->open_fonts();
+    // The art was made on many threads; what they let go goes back to the system now.
+    give_back_freed_memory();
     if (err.empty()) return true;
     std::fprintf(stderr, "%s\n", err.c_str());
     return false;
