@@ -3,6 +3,7 @@
 #pragma once
 
 #include "actors/enemy.hpp"
+#include "runtime/math.hpp"
 
 namespace actors {
 
@@ -91,16 +92,25 @@ struct cauldron : rt::Object<cauldron, enemy> {
     void on_zone(run::zone& z);
 };
 
-// What the two hostile shots share: no tint reset, gone outside the room, at no `hp` or when
-// stopped, bursting on the terrain and on the robot.
+// What the hostile shots share (the guns', the cauldron's and most of the bosses'): no tint
+// reset, gone outside the room, at no `hp` or when stopped, bursting on the terrain and on the
+// robot.
 template <class Self, class Base> struct hostile_shot : rt::Object<Self, Base> {
     void on_begin_step() override {} // a tint it takes stays
-    void on_step() override;
+    // Gone without a burst once shot down, or once something has stopped it.
+    void on_step() override
+    {
+        if (this->hp <= 0 || rt::eq(this->hspeed, 0)) this->destroy();
+    }
     void on_end_step() override {}
     void on_outside_room() override { this->destroy(); }
     void on_destroy() override {}
     void on_terrain(run::lvl_parent&) { burst(*this); }
-    void on_robot(giga& robot);
+    void on_robot(giga& robot)
+    {
+        hurt_robot(robot, damage());
+        burst(*this);
+    }
 
 protected:
     virtual double damage() const = 0;

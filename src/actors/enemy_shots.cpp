@@ -13,21 +13,6 @@ constexpr double kShellDirection = 135, kShellSpeed = 18, kShellGravity = 1;
 constexpr double kShellDamage = 4;
 } // namespace
 
-// Gone without a burst once shot down, or once something has stopped it.
-template <class Self, class Base> void hostile_shot<Self, Base>::on_step()
-{
-    if (this->hp <= 0 || rt::eq(this->hspeed, 0)) this->destroy();
-}
-
-template <class Self, class Base> void hostile_shot<Self, Base>::on_robot(giga& robot)
-{
-    hurt_robot(robot, damage());
-    burst(*this);
-}
-
-template struct hostile_shot<enemy_shot, hittable>;
-template struct hostile_shot<cannon_shot, enemy_parent>;
-
 void enemy_shot::on_create()
 {
     set_motion(180, kBulletSpeed);

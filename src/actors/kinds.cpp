@@ -4,6 +4,7 @@
 #include "actors/bosses/jorogumo.hpp"
 #include "actors/bosses/kirin.hpp"
 #include "actors/bosses/stand_in.hpp"
+#include "actors/bosses/tanuki.hpp"
 #include "actors/enemies.hpp"
 #include "actors/hazards.hpp"
 #include "actors/pickups.hpp"
@@ -84,6 +85,7 @@ void register_kinds(rt::World& w)
     register_chirizuka(w);
     register_jorogumo(w);
     register_kirin(w);
+    register_tanuki(w);
 }
 
 } // namespace actors

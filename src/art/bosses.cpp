@@ -121,22 +121,6 @@ Canvas treads(int w, int h, int f, Pixel metal)
     return c;
 }
 
-// One eye in a paper hole: 0 closed to 4 wide open.
-Canvas eye_hole(int size, int open)
-{
-    Canvas c(size, size, pal::paper);
-    c.frame(0, 0, size, size, pal::wood_dk, 2);
-    int eh = open * (size - 8) / 8;
-    if (open == 0) {
-        c.rect(4, size / 2, size - 8, 2, pal::ink);
-    } else {
-        c.ellipse(3, size / 2 - eh, size - 6, 2 * eh + 1, pal::white);
-        c.disc(size / 2, size / 2, std::min(eh, size / 5), pal::red);
-        c.disc(size / 2, size / 2, std::max(std::min(eh, size / 5) / 2, 1), pal::ink);
-    }
-    return c;
-}
-
 Canvas zap(int w, int h, Pixel col)
 {
     Canvas c(w, h);
@@ -261,144 +245,202 @@ void register_wanyudo(rt::Assets& a)
 
 void register_oni_tank(rt::Assets& a)
 {
+    // The chassis stands on the ground (64 x 48) with the cannon on its deck at (8, -31) and the
+    // mask above it at (9, -56): the pale mask and the lighter cannon are the parts to shoot.
     add(a, ImageDef("tank_wheels_ani",
                     frames(4,
                            [](int f) {
-                               Canvas c(160, 48);
-                               c.blit(plate(144, 24, pal::stone_dk, pal::stone, pal::ink, 8), 8, 0);
-                               c.blit(treads(160, 24, f, pal::stone), 0, 24);
+                               Canvas c(64, 48);
+                               c.blit(plate(60, 22, pal::stone_dk, pal::stone, pal::ink, 4), 2, 2);
+                               c.rect(6, 10, 52, 3, pal::red_dk);
+                               c.blit(treads(64, 24, f, pal::stone), 0, 24);
                                return c;
                            }))
                .box());
-    add(a, ImageDef("tank_mask", face(48, 48, hex(0xF0C8B0), pal::red, pal::eye, true, 2)).box());
+    add(a, ImageDef("tank_mask", face(32, 56, hex(0xF0C8B0), pal::red, pal::eye, true, 2)).box());
     {
-        Canvas cannon(48, 16);
-        cannon.rect(0, 4, 36, 8, pal::stone_dk).rect(0, 5, 36, 2, pal::stone);
-        cannon.rect(32, 0, 16, 16, pal::stone_dk).rect(0, 3, 4, 10, pal::ink);
+        Canvas cannon(48, 32);
+        cannon.ellipse(14, 2, 34, 30, pal::stone_lt).ellipse(18, 6, 26, 22, pal::grey_lt);
+        cannon.rect(0, 6, 24, 10, pal::stone).rect(0, 7, 24, 3, pal::grey_lt);
+        cannon.rect(0, 4, 4, 14, pal::stone_dk);
+        cannon.rect(16, 22, 10, 8, pal::stone).disc(32, 16, 4, pal::red);
         cannon.outline(pal::ink);
         add(a, ImageDef("tank_cannon", cannon).box());
     }
-    add(a, ImageDef("tank_wall", plate(16, 112, pal::wood, pal::wood_lt, pal::wood_dk, 2)).box());
-    add(a, ImageDef("tank_shot1", hostile_ball(12, pal::fire)).box());
+    {
+        Canvas wall(16, 112, pal::wood_dk);
+        for (int y = 0; y < 112; y += 16)
+            wall.blit(plate(16, 16, pal::wood, pal::wood_lt, pal::wood_dk, 0), 0, y);
+        wall.rect(2, 0, 2, 112, pal::ink);
+        add(a, ImageDef("tank_wall", wall).box());
+    }
+    add(a, ImageDef("tank_shot1", zap(12, 4, pal::pale_yellow)).box());
     for (const char* n : {"tank_shot2a", "tank_shot2b", "tank_shot2c"})
-        add(a, ImageDef(n, zap(16, 8, pal::magenta)).box());
+        add(a, ImageDef(n, hostile_ball(10, pal::fire)).box());
+}
+
+// An eye in a torn paper cell, 48 x 32: 0 shut to 4 wide open.
+Canvas moku_eye(int open)
+{
+    Canvas c(48, 32);
+    c.ellipse(2, 2, 44, 28, mix(pal::paper, pal::wood_dk, 0.35));
+    if (open == 0) {
+        c.thick_line(8, 16, 40, 16, 2, pal::ink);
+        for (int x = 12; x <= 36; x += 8) c.line(x, 17, x - 2, 21, pal::ink);
+    } else {
+        const int eh = 3 + open * 3;
+        c.ellipse(6, 16 - eh, 36, 2 * eh + 1, pal::white);
+        const int r = std::min(eh, 8);
+        c.disc(24, 16, r, pal::red).disc(24, 16, std::max(r / 2, 1), pal::ink);
+        c.rect(21, 12, 2, 2, pal::white);
+    }
+    c.outline(pal::ink);
+    return c;
 }
 
 void register_mokumokuren(rt::Assets& a)
 {
-    // The screen: a paper wall of 4 x 6 cells 32 px wide, on the ground line.
-    Canvas screen(128, 192, pal::wood_dk);
+    // The screen: a paper wall of 4 x 6 cells, 48 x 32 each, standing on the ground line.
+    Canvas screen(192, 192, pal::wood_dk);
     for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 4; ++x)
-            screen.rect(x * 32 + 2, y * 32 + 2, 28, 28, mix(pal::paper, pal::wood_dk, 0.2));
-    screen.frame(0, 0, 128, 192, pal::ink);
+        for (int x = 0; x < 4; ++x) {
+            screen.rect(x * 48 + 2, y * 32 + 2, 44, 28, pal::paper);
+            screen.dither(x * 48 + 2, y * 32 + 18, 44, 12, mix(pal::paper, pal::wood_dk, 0.3), 6);
+        }
+    screen.frame(0, 0, 192, 192, pal::ink, 2);
     add(a, ImageDef("moku_screen", screen).box());
     for (int i = 1; i <= 5; ++i)
-        add(a, ImageDef("moku_ani" + std::to_string(i), eye_hole(32, i - 1)).box(0, 0, 32, 32));
-    for (const char* n : {"moku_eyes1", "moku_eyes2", "moku_eyes3"})
-        add(a, ImageDef(n, eye_hole(32, 0)).box(0, 0, 32, 32));
-    add(a, ImageDef("moku_shot", hostile_ball(10, pal::red)).box());
+        add(a, ImageDef("moku_ani" + std::to_string(i), moku_eye(i - 1)).box(0, 0, 48, 32)); // open or shut
+    add(a, ImageDef("moku_shot", hostile_ball(8, pal::red)).box());
 }
 
 void register_tanuki(rt::Assets& a)
 {
+    // The body stands on its wheels (at +136) with the tail at its back (+104, +24) and the
+    // eyes' glow laid over its face (+32, +32); a light hide, as the part to shoot.
     add(a, ImageDef("tanuki_body",
                     [] {
-                        Canvas c = body(96, 80, pal::wood, pal::paper, pal::wood_dk);
-                        c.ellipse(10, 12, 30, 18, pal::wood_dk).ellipse(56, 12, 30, 18, pal::wood_dk);
-                        return c;
-                    }())
-               .box());
-    add(a, ImageDef("tanuki_eyes",
-                    [] {
-                        Canvas c(48, 16);
-                        c.ellipse(0, 0, 20, 16, pal::eye).ellipse(28, 0, 20, 16, pal::eye);
-                        c.disc(8, 8, 3, pal::ink).disc(36, 8, 3, pal::ink);
+                        Canvas c(112, 136);
+                        c.polygon({{14, 22}, {22, 0}, {38, 14}}, pal::wood)
+                            .polygon({{98, 22}, {90, 0}, {74, 14}}, pal::wood);
+                        c.ellipse(4, 60, 104, 76, pal::wood);
+                        c.ellipse(8, 6, 96, 64, pal::wood_lt);
+                        c.ellipse(26, 72, 60, 60, pal::cream); // belly
+                        c.ellipse(24, 26, 30, 22, pal::wood_dk).ellipse(58, 26, 30, 22, pal::wood_dk); // mask
+                        c.rect(34, 34, 10, 6, pal::white).rect(68, 34, 10, 6, pal::white);
+                        c.disc(56, 52, 5, pal::ink); // nose
+                        c.thick_line(44, 60, 68, 60, 2, pal::wood_dk);
+                        c.ellipse(0, 84, 22, 30, pal::wood_lt).ellipse(90, 84, 22, 30, pal::wood_lt); // arms
+                        c.rect(8, 132, 96, 4, pal::wood_dk);
                         c.outline(pal::ink);
                         return c;
                     }())
-               .box());
-    add(a, ImageDef("tanuki_tail_ani", frames(4,
+               .box(4, 4, 108, 136));
+    add(a, ImageDef("tanuki_eyes",
+                    [] {
+                        Canvas c(48, 12);
+                        c.ellipse(0, 0, 16, 12, pal::eye).ellipse(32, 0, 16, 12, pal::eye);
+                        c.disc(8, 6, 2, pal::white).disc(40, 6, 2, pal::white);
+                        return c;
+                    }())
+               .none());
+    // Frame 0 at rest, frame 1 wound up and raised.
+    add(a, ImageDef("tanuki_tail_ani", frames(2,
                                               [](int f) {
-                                                  Canvas c(48, 32);
-                                                  int lift = f % 2 ? 4 : 0;
-                                                  c.ellipse(0, 4 + lift, 44, 24 - lift, pal::wood);
-                                                  c.ellipse(30, 6 + lift, 14, 16 - lift, pal::wood_dk);
+                                                  Canvas c(40, 48);
+                                                  const int lift = f ? 10 : 0;
+                                                  c.ellipse(0, 18 - lift, 36, 28, pal::wood);
+                                                  c.ellipse(14, 8 - lift / 2, 26, 20, pal::wood_lt);
+                                                  c.ellipse(24, 10 - lift / 2, 12, 10, pal::wood_dk);
                                                   c.outline(pal::ink);
                                                   return c;
                                               }))
-               .box());
-    auto wheels = frames(4, [](int f) { return treads(96, 32, f, pal::gold); });
-    add(a, ImageDef("tanuki_wheels_ani", wheels).box());
-    add(a, ImageDef("tanuki_wheels_sprite", wheels[0]).box());
+               .none());
+    auto wheels = frames(4, [](int f) { return treads(112, 40, f, pal::gold); });
+    add(a, ImageDef("tanuki_wheels_ani", wheels).none());
+    add(a, ImageDef("tanuki_wheels_sprite", wheels[0]).none());
     auto leaves = frames(4, [](int f) {
-        Canvas c(16, 12);
-        int tip = f % 2 ? 1 : 0;
-        c.polygon({{0, 6}, {8, tip}, {16, 6}, {8, 12 - tip}}, pal::moss_lt);
-        c.line(1, 6, 15, 6, pal::moss_dk);
+        Canvas c(40, 16);
+        const int tip = f % 2;
+        c.polygon({{0, 8}, {14, tip}, {34, 3}, {40, 8}, {34, 13}, {14, 16 - tip}}, pal::moss_lt);
+        c.line(2, 8, 38, 8, pal::moss_dk);
+        for (int x = 10; x < 34; x += 8)
+            c.line(x, 8, x + 4, 4, pal::moss_dk).line(x, 8, x + 4, 12, pal::moss_dk);
         c.outline(pal::ink);
         return c;
     });
     add(a, ImageDef("tanuki_leaf_sprite", leaves).box());
-    add(a, ImageDef("tanuki_leaf_frozen", frozen(leaves[0])).box(0, 0, 16, 12));
+    add(a, ImageDef("tanuki_leaf_frozen", frozen(leaves[0])).box());
     {
-        Canvas bottle(24, 24);
-        bottle.rect(10, 0, 4, 6, pal::cream).ellipse(5, 4, 14, 19, pal::paper);
-        bottle.rect(7, 11, 10, 6, pal::red);
+        Canvas bottle(12, 16);
+        bottle.rect(4, 0, 4, 4, pal::cream).ellipse(1, 3, 10, 13, pal::paper);
+        bottle.rect(2, 8, 8, 4, pal::red);
         bottle.outline(pal::ink);
-        add(a, ImageDef("tanuki_sake", bottle).centre().disc(12, 12, 9));
+        add(a, ImageDef("tanuki_sake", bottle).centre().disc(6, 8, 6));
     }
 }
 
 void register_kappa(rt::Assets& a)
 {
+    // The body (272 x 104) rides on three jets along its belly (+112, +176, +240); the head
+    // (128 x 128) sits over its front at (-112, -16), the pale part to shoot.
     add(a, ImageDef("kappa_body",
                     [] {
-                        Canvas c = body(128, 96, pal::moss_dk, pal::moss, pal::moss_lt);
-                        for (int i = 0; i < 4; ++i)
-                            c.ellipse(20 + i * 22, 30, 18, 14, pal::moss_dk); // shell plates
+                        Canvas c(272, 104);
+                        c.ellipse(0, 8, 272, 96, pal::moss_dk);
+                        c.ellipse(8, 14, 256, 80, pal::moss);
+                        for (int i = 0; i < 6; ++i) c.ellipse_ring(28 + i * 38, 26, 36, 30, pal::moss_dk, 3);
+                        c.rect(96, 86, 176, 12, pal::stone_dk).rect(96, 88, 176, 3, pal::stone);
+                        for (int i = 0; i < 3; ++i) c.rect(112 + i * 64, 92, 32, 12, pal::stone);
+                        c.outline(pal::ink);
                         return c;
                     }())
-               .box());
+               .none());
     add(a, ImageDef("kappa_head_ani", frames(2,
                                              [](int f) {
-                                                 Canvas c = face(64, 64, pal::moss_lt, pal::moss_dk,
-                                                                 f ? pal::white : pal::eye, false, f);
-                                                 c.ellipse(14, 0, 36, 12,
-                                                           pal::ice); // the water dish on its head
-                                                 c.ellipse(18, 2, 28, 6, pal::ice_dk);
+                                                 Canvas c(128, 128);
+                                                 c.blit(face(112, 104, pal::moss_lt, pal::moss,
+                                                             f ? pal::white : pal::eye, false, f),
+                                                        8, 24);
+                                                 c.ellipse(24, 4, 80, 30, pal::cream); // the dish
+                                                 c.ellipse(32, 8, 64, 18, pal::ice);
+                                                 c.ellipse(16, 96, 96, 26, pal::gold); // the beak
+                                                 if (f) c.ellipse(32, 104, 64, 16, pal::red_dk);
+                                                 c.outline(pal::ink);
                                                  return c;
                                              }))
-               .box());
-    for (const char* n : {"kappa_jet1", "kappa_jet2", "kappa_jet3"})
-        add(a, ImageDef(n, frames(2,
-                                  [](int f) {
-                                      return flame(16, 16 + 8 * f, f, pal::cyan, pal::white).rotated90();
-                                  }))
-                   .none());
-    auto platform = frames(2, [](int f) {
-        Canvas c = plate(64, 16, pal::stone, pal::stone_lt, pal::stone_dk, 4);
-        c.rect(0, 0, 64, 2, pal::cream);
-        c.rect(28, 12, 8, 4, f ? pal::cyan : pal::cyan_lt);
+               .box(8, 4, 120, 128));
+    const auto jet = frames(2, [](int f) {
+        Canvas c(32, 24);
+        c.blit(flame(20, 16 + 8 * f, f, pal::cyan, pal::white).flipped(), 6, 0);
         return c;
     });
-    add(a, ImageDef("kappa_platform_ani", platform).box());
-    add(a, ImageDef("kappa_platform_frozen", frozen(platform[0])).box(0, 0, 64, 16));
-    auto fireballs = frames(4, [](int f) { return flame(16, 16, f, pal::magenta, pal::pink); });
+    for (const char* n : {"kappa_jet1", "kappa_jet2", "kappa_jet3"}) add(a, ImageDef(n, jet).centre().none());
+    auto platform = frames(2, [](int f) {
+        Canvas c = plate(48, 16, pal::stone, pal::stone_lt, pal::stone_dk, 3);
+        c.rect(0, 0, 48, 2, pal::cream);
+        c.rect(20, 12, 8, 4, f ? pal::cyan : pal::cyan_lt);
+        return c;
+    });
+    add(a, ImageDef("kappa_platform_ani", platform).exact());
+    add(a, ImageDef("kappa_platform_frozen", frozen(platform[0])).exact());
+    auto fireballs = frames(4, [](int f) { return flame(12, 12, f, pal::magenta, pal::pink); });
     add(a, ImageDef("kappa_fireball_ani", fireballs).box());
-    for (const char* n : {"kappa_fireball1", "kappa_fireball2", "kappa_fireball3"})
-        add(a, ImageDef(n, fireballs).box());
+    // Faces left at rotation 0, turning about its middle.
     auto torpedo = frames(2, [](int f) {
-        Canvas c(24, 24);
-        c.ellipse(4, 7, 20, 10, pal::stone);
-        c.rect(0, 9, 6, 6, f ? pal::fire : pal::fire_lt);
-        c.rect(10, 10, 10, 2, pal::stone_lt);
+        Canvas c(16, 8);
+        c.ellipse(0, 1, 14, 6, pal::stone_lt);
+        c.rect(12, 2, 4, 4, f ? pal::fire : pal::fire_lt);
+        c.rect(3, 3, 6, 1, pal::stone);
         c.outline(pal::ink);
         return c;
     });
-    add(a, ImageDef("kappa_torpedo_ani", torpedo).centre().disc(12, 12, 6));
-    add(a, ImageDef("kappa_torpedo_frozen", frozen(torpedo[0])).centre().disc(12, 12, 6));
-    add(a, ImageDef("kappa_water", Canvas(16, 16, with_alpha(pal::blue, 110))).none());
+    add(a, ImageDef("kappa_torpedo_ani", torpedo).centre().disc(8, 4, 4));
+    add(a, ImageDef("kappa_torpedo_frozen", frozen(torpedo[0])).centre().disc(8, 4, 4));
+    // Scaled 33 x 20 over the view, its lower rows paint the sea's surface below the pier.
+    Canvas water(16, 16);
+    water.rect(0, 12, 16, 1, with_alpha(pal::cyan_lt, 255)).rect(0, 13, 16, 3, with_alpha(pal::blue, 255));
+    add(a, ImageDef("kappa_water", water).none());
 }
 
 void register_yamajiji(rt::Assets& a)

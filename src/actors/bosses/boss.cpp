@@ -86,11 +86,25 @@ void play(std::string_view sound)
     rt::audio().play(sound);
 }
 
+void blow_up(rt::Instance& shot, std::string_view sound, Offset boom)
+{
+    constexpr int kReach = 18;
+    play(sound);
+    shot.move_contact_any(180, kReach);
+    create_named("explosion_mid", shot.x + boom.dx, shot.y + boom.dy);
+    shot.destroy();
+}
+
 // ---- music and intro
+
+bool death_fading()
+{
+    return state::any_of("death");
+}
 
 void start_fight_intro()
 {
-    if (state::any_of("death")) return;
+    if (death_fading()) return;
     rt::world().create<bossintro>(0, 0);
 }
 

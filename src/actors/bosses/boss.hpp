@@ -20,6 +20,9 @@
 
 namespace actors {
 
+// True while the robot's death fades: intros, landings and new eyes wait.
+bool death_fading();
+
 // Creates bossintro unless the robot has just been lost (its death fade keeps the music off).
 void start_fight_intro();
 
@@ -105,6 +108,9 @@ void destroy_every(std::string_view kind);
 // Writes a number field on every instance of a kind (kinds whose class this code does not see).
 void set_on_every(std::string_view kind, std::string_view field, double value);
 void play(std::string_view sound);
+// A boss's heavier shot going off: its sound, back left onto what it met, an explosion_mid at the
+// offset, gone.
+void blow_up(rt::Instance& shot, std::string_view sound, Offset boom = {});
 
 // Depths of the fights: parts of one boss stack a little behind its main part.
 inline constexpr double kDepthBoss = state::depth::kBoss;

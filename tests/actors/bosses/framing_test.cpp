@@ -85,7 +85,7 @@ TEST(BossFraming, TheFlashIsWhiteForThirtyFramesAndGoneInItsHundredAndThirtieth)
 TEST(BossFraming, ADefeatPaysOnceAndTheArenaResumesWhileTheFlashIsAtThreeTenths)
 {
     BossRun r;
-    actors::arena* a = r.bring("lvl_z_tanuki");
+    actors::arena* a = r.bring("lvl_z_wanyudo");
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(r.until_halt());
     r.frames(20);
