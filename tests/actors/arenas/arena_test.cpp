@@ -3,6 +3,7 @@
 #include "actors/arenas/arena.hpp"
 #include "actors/bosses/boss.hpp"
 #include "actors/bosses/boss_run.hpp"
+#include "actors/bosses/oni_tank.hpp"
 #include "actors/bosses/stand_in.hpp"
 #include "run/props.hpp"
 #include "state/links.hpp"
@@ -14,29 +15,12 @@ namespace {
 using actors::Arena;
 using boss_run::BossRun;
 
-// A boss part of a fight not built here: carries `activate`, nothing more.
-struct fake_part : rt::Object<fake_part, rt::Instance> {
-    int activate = 0;
-    void fields(rt::Fields& f) override
-    {
-        Instance::fields(f);
-        f.field("activate", activate);
-    }
-};
-
-harness::Options with_parts(std::vector<std::string> kinds)
-{
-    harness::Options o;
-    o.before_start = [kinds](rt::Engine& e) {
-        for (const std::string& k : kinds) e.world.add_data<fake_part>({.name = k}, nullptr);
-    };
-    return o;
-}
-
-// The robot's shots, as far as the boss can tell: its last life taken at once.
+// The robot's shots, as far as the boss can tell: its last life taken at once (the oni tank's
+// mask first, then its cannon in the same frame).
 void beat_stand_in(BossRun& r)
 {
-    for (const char* part : {"boss_stand_in", "joro_mask", "kirin_head", "chirizuka_head"})
+    for (const char* part : {"boss_stand_in", "joro_mask", "kirin_head", "chirizuka_head", "tanuki_body",
+                             "tank_mask", "tank_cannon", "moku_screen", "kappa_head"})
         if (rt::Instance* p = r.g.first(part)) rt::write_number(*p, "hp", 0);
 }
 
@@ -67,7 +51,8 @@ TEST(Arenas, HaltWhereTheirThresholdIsFirstReachedAndHoldTheRunUntilWon)
         EXPECT_EQ(a->activate, 1);
         ASSERT_NE(r.robot(), nullptr);
         EXPECT_EQ(r.robot()->run, c.robot_stands ? 0 : 1);
-        EXPECT_EQ(run::piece_count(), 1) << "the director waits while the arena covers its spot";
+        EXPECT_EQ(run::piece_count() - r.count("kappa_platform"), 1)
+            << "the director waits while the arena covers its spot";
         EXPECT_FALSE(r.director()->spot_free());
 
         beat_stand_in(r);
@@ -152,18 +137,14 @@ TEST(Arenas, TheRaijinArenaNeverHaltsOnItsOwn)
 
 TEST(Arenas, GuardedHaltsRepeatWhileTheirCountedPartsStand)
 {
-    BossRun r(with_parts({"tank_wheels", "tank_cannon", "tank_mask"}));
+    BossRun r;
     actors::arena* a = r.bring("lvl_z_oni_tank");
     ASSERT_NE(a, nullptr);
-    // The tank's mask and cannon, which its wheels would set out.
-    r.w().create("tank_cannon", a->x + 800, a->y + 170);
-    r.w().create("tank_mask", a->x + 800, a->y + 150);
     EXPECT_EQ(a->stand_in, 0);
-    rt::Instance* wheels = r.g.first("tank_wheels");
-    ASSERT_NE(wheels, nullptr);
-    EXPECT_DOUBLE_EQ(wheels->x, a->x + 792);
+    auto* tank = r.w().first<actors::tank_wheels>();
+    ASSERT_NE(tank, nullptr);
+    EXPECT_DOUBLE_EQ(tank->x, a->x + 792);
     ASSERT_TRUE(r.until_halt());
-    auto* tank = static_cast<fake_part*>(wheels);
     EXPECT_EQ(tank->activate, 1);
     r.robot()->run = 1;
     tank->activate = 5;
@@ -223,7 +204,6 @@ TEST(Arenas, TheKappaArenaWaitsForARobotToHalt)
     ASSERT_NE(r.w().find(id), nullptr);
     EXPECT_EQ(a->activate, 0);
     EXPECT_LT(a->x, -258) << "scrolled past its threshold";
-    EXPECT_EQ(a->stand_in, 1);
 }
 
 TEST(Arenas, TheFinalArenaFadesTheMusicAsItComesAndEndsTheRunWhenWon)
@@ -258,7 +238,7 @@ TEST(Arenas, TheFinalArenaFadesTheMusicAsItComesAndEndsTheRunWhenWon)
 TEST(Arenas, AStandInFightCanBeWonBySheerPatience)
 {
     BossRun r;
-    actors::arena* a = r.bring("lvl_z_tanuki");
+    actors::arena* a = r.bring("lvl_z_wanyudo");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->stand_in, 1);
     ASSERT_TRUE(r.until_halt());

@@ -1,0 +1,256 @@
+// Oni tank: the creep to the wall, the mask's fire cycle, the cannon's, the defeat and the fade.
+#include "actors/bosses/oni_tank.hpp"
+
+#include "runtime/engine.hpp"
+#include "runtime/math.hpp"
+
+namespace actors {
+
+namespace {
+constexpr char kArena[] = "lvl_z_oni_tank";
+constexpr double kCreepWithMask = 0.3, kCreepWithCannon = 0.2;
+constexpr double kWheelsAnimSpeed = 0.3, kWheelsSlowAnimSpeed = 0.15;
+constexpr int kCycleEnd = 65; // past it the counter starts again
+
+constexpr rt::Color kZapColour = rt::rgb(255, 255, 0), kFlameColour = rt::rgb(64, 0, 0);
+
+// The fire cycle: which part fires what at which count of `fire`, by phase and type. Every row is
+// tested in the same frame, in order.
+enum class From { mask, cannon };
+struct Volley {
+    int activate, type, at; // the tank's phase, the shot type and the count
+    From from;
+    Offset muzzle;
+    const char* shots[3];
+    int firing_after; // -1 leaves `firing` as it is
+    bool restart;     // `fire` back to 0
+};
+constexpr Volley kVolleys[] = {
+    {1, 0, 50, From::mask, {6, 36}, {"tank_shot1"}, 1, false},
+    {1, 0, 53, From::mask, {6, 36}, {"tank_shot1"}, -1, false},
+    {1, 0, 56, From::mask, {6, 36}, {"tank_shot1"}, -1, false},
+    {1, 0, 59, From::mask, {6, 36}, {"tank_shot1"}, -1, false},
+    {1, 0, 62, From::mask, {6, 36}, {"tank_shot1"}, 0, true},
+    {1, 1, 50, From::mask, {17, 54}, {"tank_shot2a", "tank_shot2b", "tank_shot2c"}, -1, true},
+    {2, 0, 53, From::cannon, {3, 11}, {"tank_shot1"}, 1, false},
+    {2, 0, 56, From::cannon, {3, 11}, {"tank_shot1"}, -1, false},
+    {2, 0, 59, From::cannon, {3, 11}, {"tank_shot1"}, 0, true},
+    {2, 1, 51, From::cannon, {18, 27}, {"tank_shot2c"}, -1, true},
+};
+
+// The mask and the cannon.
+struct PartRow {
+    double life;
+    double aim_x, aim_y;
+    Offset at;
+    double bob_dy;      // the mask's face drops this much for 3 frames of every 5
+    const char* shield; // while exactly one of these stands, the part is held at full life
+    bool reward;        // the last part: its removal wins the fight
+};
+constexpr PartRow kMask{300, 16, 42, {9, -56}, 1, "tank_wall", false};
+constexpr PartRow kCannon{75, 24, 16, {8, -31}, 0, "tank_mask", true};
+constexpr int kBobUpFrames = 3, kBobCycle = 5;
+constexpr Offset kMaskBoom{24, 40};
+constexpr Offset kCoins{8, 12}, kStar{32, 24};
+
+constexpr Offset kWallBooms[] = {{8, 8}, {8, 40}, {8, 72}, {8, 104}};
+
+struct ShotRow {
+    double hp, aim, speed, gravity, damage;
+    bool clears_tint; // a hit leaves no mark on the flames
+};
+
+struct Shot {
+    const char* name;
+    const char* image;
+    ShotRow row;
+};
+constexpr Shot kShots[] = {
+    {"tank_shot1", "tank_shot1", {1, 0, 14, 0, 4, false}},
+    {"tank_shot2a", "tank_shot2a", {11, 5, 9.5, 0.05, 6, true}},
+    {"tank_shot2b", "tank_shot2b", {11, 5, 9, 0.05, 6, true}},
+    {"tank_shot2c", "tank_shot2c", {11, 5, 8.5, 0.05, 6, true}},
+};
+
+constexpr double kDepthChassis = kDepthBoss + 1, kDepthCannon = kDepthBoss + 0.5;
+
+bool is_mask(const rt::Instance& i)
+{
+    return !i.kind->data_as<PartRow>()->reward;
+}
+} // namespace
+
+// ---- the chassis
+
+void tank_wheels::on_create()
+{
+    hspeed = -kScrollSpeed; // keeps pace with the arena
+    image_speed = kWheelsAnimSpeed;
+    fire = firing = firetype = 0;
+    activate = 0;
+    alph = 100;
+    create_named("tank_mask", x + kMask.at.dx, y + kMask.at.dy);
+    create_named("tank_cannon", x + kCannon.at.dx, y + kCannon.at.dy);
+}
+
+tank_wheels::Phase tank_wheels::due() const
+{
+    if (activate == 0) return Phase::scrolling_in;
+    if (count_named("tank_mask") == 0 && count_named("tank_cannon") == 0) return Phase::fading;
+    if (activate == 2) return Phase::cannon;
+    return count_named("tank_wall") > 0 ? Phase::at_wall : Phase::mask;
+}
+
+void tank_wheels::enter(Phase p)
+{
+    phase = p;
+    phase_frames = 0;
+}
+
+void tank_wheels::on_step()
+{
+    if (const Phase p = due(); p != phase) enter(p);
+    ++phase_frames;
+    if (activate == 1) set_motion(180, kCreepWithMask);
+    if (phase == Phase::fading && fade()) {
+        destroy();
+        release_arena(kArena);
+        return;
+    }
+    if (activate >= 1 && count_named("tank_wall") == 0) ++fire;
+    if (firing == 0) firetype = rt::rng().irandom(1);
+    fire_cycle();
+    if (fire > kCycleEnd) fire = 0;
+}
+
+void tank_wheels::fire_cycle()
+{
+    for (const Volley& v : kVolleys) {
+        if (v.activate != activate || v.type != firetype || v.at != fire) continue;
+        if (v.from == From::cannon && count_named("tank_cannon") != 1) continue;
+        rt::Instance* part = first_named(v.from == From::mask ? "tank_mask" : "tank_cannon");
+        if (!part) continue;
+        for (const char* shot : v.shots)
+            if (shot) create_named(shot, part->x + v.muzzle.dx, part->y + v.muzzle.dy);
+        const bool zap = v.type == 0;
+        play(zap ? "oni_zap_short" : "oni_flame_shot");
+        part->blend = zap ? kZapColour : kFlameColour;
+        if (v.firing_after >= 0) firing = v.firing_after;
+        if (v.restart) fire = 0;
+    }
+}
+
+void tank_wheels::fields(rt::Fields& f)
+{
+    boss_piece::fields(f);
+    f.field("activate", activate);
+    f.field("fire", fire);
+    f.field("firing", firing);
+    f.field("firetype", firetype);
+    f.field("frozen", frozen);
+    f.field("phase_frames", phase_frames);
+}
+
+// ---- mask and cannon
+
+void tank_part::on_create()
+{
+    const PartRow& r = *kind->data_as<PartRow>();
+    hp = r.life;
+    aim_x = r.aim_x;
+    aim_y = r.aim_y;
+    frozen = -1;
+    activate = 0;
+    ani = 0;
+    hspeed = -kScrollSpeed;
+}
+
+void tank_part::on_step()
+{
+    const PartRow& r = *kind->data_as<PartRow>();
+    if (count_named(r.shield) == 1) hp = r.life;
+    if (hp > 0) return;
+    if (is_mask(*this)) rt::world().each<tank_wheels>([](tank_wheels& c) { c.activate = 2; });
+    destroy();
+}
+
+void tank_part::on_end_step()
+{
+    const PartRow& r = *kind->data_as<PartRow>();
+    const tank_wheels* c = rt::world().first<tank_wheels>();
+    if (!c) return;
+    ani += 1;
+    x = c->x + r.at.dx;
+    y = c->y + r.at.dy + (ani < kBobUpFrames ? 0 : r.bob_dy);
+    if (ani >= kBobCycle) ani = 0;
+}
+
+void tank_part::on_destroy()
+{
+    if (!is_mask(*this)) {
+        pay_reward(*this, kCoins, kStar);
+        return;
+    }
+    rt::world().each<tank_wheels>([](tank_wheels& c) {
+        c.set_motion(180, kCreepWithCannon);
+        c.image_speed = kWheelsSlowAnimSpeed;
+    });
+    create_named("explosion_lrg", x + kMaskBoom.dx, y + kMaskBoom.dy);
+}
+
+// Whatever the robot's invulnerability: the tank crushes it.
+void tank_part::on_robot(giga& robot)
+{
+    robot.hp = 0;
+}
+
+// ---- the wall
+
+void tank_wall::on_wheels(tank_wheels&)
+{
+    for (const Offset& o : kWallBooms) create_named("explosion_mid", x + o.dx, y + o.dy);
+    start_fight_intro();
+    destroy();
+}
+
+// ---- the shots
+
+void tank_shot::on_create()
+{
+    const ShotRow& r = *kind->data_as<ShotRow>();
+    hp = r.hp;
+    aim_x = aim_y = r.aim;
+    frozen = -1;
+    activate = 0;
+    set_motion(180, r.speed);
+    gravity = r.gravity;
+    gravity_direction = 270;
+}
+
+void tank_shot::on_end_step()
+{
+    if (kind->data_as<ShotRow>()->clears_tint) reset_tint();
+}
+
+double tank_shot::damage() const
+{
+    return kind->data_as<ShotRow>()->damage;
+}
+
+void register_oni_tank(rt::World& w)
+{
+    w.add<tank_wheels>({.name = "tank_wheels", .image = "tank_wheels_ani", .depth = kDepthChassis});
+    w.add_data<tank_part>({.name = "tank_mask", .image = "tank_mask", .depth = kDepthBoss}, kMask)
+        .collides<giga>(&tank_part::on_robot);
+    w.add_data<tank_part>({.name = "tank_cannon", .image = "tank_cannon", .depth = kDepthCannon}, kCannon)
+        .collides<giga>(&tank_part::on_robot);
+    w.add<tank_wall>({.name = "tank_wall", .image = "tank_wall", .depth = kDepthBoss})
+        .collides<tank_wheels>(&tank_wall::on_wheels);
+    for (const Shot& s : kShots)
+        w.add_data<tank_shot>({.name = s.name, .image = s.image, .depth = kDepthBossShot}, s.row)
+            .collides<run::lvl_parent>(&tank_shot::on_terrain)
+            .collides<burabura>(&tank_shot::on_burabura)
+            .collides<giga>(&tank_shot::on_robot);
+}
+
+} // namespace actors
