@@ -3,6 +3,7 @@
 #include "actors/bosses/chirizuka.hpp"
 #include "actors/bosses/jorogumo.hpp"
 #include "actors/bosses/kirin.hpp"
+#include "actors/bosses/mokumokuren.hpp"
 #include "actors/bosses/oni_tank.hpp"
 #include "actors/bosses/stand_in.hpp"
 #include "actors/bosses/tanuki.hpp"
@@ -88,6 +89,7 @@ void register_kinds(rt::World& w)
     register_kirin(w);
     register_tanuki(w);
     register_oni_tank(w);
+    register_mokumokuren(w);
 }
 
 } // namespace actors

@@ -14,10 +14,6 @@ const std::vector<std::string_view>& pending_kinds()
     static const std::vector<std::string_view> names = {
         // the bosses' parts the arenas set out
         "wanyudo_mask",
-        "tank_wheels",
-        "tank_wall",
-        "moku_screen",
-        "tanuki_body",
         "kappa_body",
         "kappa_water",
         "yamajiji",

@@ -31,6 +31,8 @@ struct Jumper {
             for (rt::Instance* e : g.all("enemy_parent"))
                 if (!arena || e->x < arena->x) e->destroy();
             g.world().each<run::boss_parent>([](run::boss_parent& b) { b.hp = 0; });
+            // The paper screen is no boss part: its life is its own.
+            for (rt::Instance* s : g.all("moku_screen")) rt::write_number(*s, "hp", 0);
             for (const char* k : {"nurikabe_wall", "enemy_shot"})
                 if (const rt::Kind* kind = g.world().kind(k)) g.world().destroy_all(*kind);
         }

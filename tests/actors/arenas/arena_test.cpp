@@ -252,7 +252,7 @@ TEST(Arenas, AStandInSweptAwayStillLetsTheRunGoOn)
     for (bool halted : {false, true}) {
         SCOPED_TRACE(halted ? "in the fight" : "scrolling in");
         BossRun r;
-        actors::arena* a = r.bring("lvl_z_tanuki");
+        actors::arena* a = r.bring("lvl_z_wanyudo");
         ASSERT_NE(a, nullptr);
         if (halted) {
             ASSERT_TRUE(r.until_halt());
@@ -264,7 +264,7 @@ TEST(Arenas, AStandInSweptAwayStillLetsTheRunGoOn)
         r.frames(3);
         ASSERT_NE(r.robot(), nullptr);
         EXPECT_EQ(r.robot()->run, 1);
-        EXPECT_TRUE(r.frames_until([&] { return r.count("tanuki_bg") == 0; }, 600))
+        EXPECT_TRUE(r.frames_until([&] { return r.count("wanyudo_bg") == 0; }, 600))
             << "the backdrop goes too";
     }
 }
