@@ -1,6 +1,7 @@
 // The falling wall and the tutorial block: they scroll in, arm in the zone and drop 16 pixels a
 // frame once out of it, then stand as walls that step left with the pieces and hold the robot back.
 #include "actors/hazards.hpp"
+#include "player/shots.hpp"
 
 #include "runtime/engine.hpp"
 #include "state/codes.hpp"
@@ -145,6 +146,8 @@ void register_falling_walls(rt::World& w)
     w.add_data<falling_wall>(
         {.name = "nurikabe_wall", .image = img, .depth = kDepthHazard, .solid = true, .no_parent = true},
         kNurikabeWall);
+    // Without its rule a shot only bursts on the wall, and the wall carries the robot off the screen.
+    player::shots_hit<falling_wall, player::Target::wall>(w, "nurikabe_wall");
     w.add_data<falling_wall>({.name = "tutblock_fall", .image = img, .depth = kDepthHazard}, kTutblockFall)
         .collides<run::zone>("activate_zone", &falling_wall::on_zone);
     w.add_data<falling_wall>({.name = "tutblock_wall", .image = img, .depth = kDepthHazard, .solid = true},

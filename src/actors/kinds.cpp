@@ -11,6 +11,7 @@
 #include "actors/hazards.hpp"
 #include "actors/pickups.hpp"
 #include "app/subsystems.hpp"
+#include "player/shots.hpp"
 
 namespace actors {
 
@@ -63,6 +64,8 @@ void register_enemies(rt::World& w)
         .collides<lvl_parent>(&enemy_shot::on_terrain)
         .collides<burabura>(&enemy_shot::on_burabura)
         .collides<giga>(&enemy_shot::on_robot);
+    // In no parent kind: the two shots that act on it name it.
+    player::shots_hit<enemy_shot, player::Target::enemy_shot>(w);
     w.add<cannon_shot>({.name = "cannon_shot", .image = "cannon_shot", .depth = kDepthShot})
         .collides<lvl_parent>(&cannon_shot::on_terrain)
         .collides<giga>(&cannon_shot::on_robot);

@@ -27,17 +27,6 @@ void add_shape(rt::Assets& a, const char* name, int w, int h, rt::MaskRect box)
     a.add_image(std::move(img));
 }
 
-// shots_hit for a target kind in no parent kind (the standing wall), named by itself.
-template <Target R> void shots_hit_named(rt::World& w, std::string_view kind)
-{
-    for (const auto& k : w.kinds()) {
-        if (!k->is_a(*shots_parent::registered)) continue;
-        const ShotRow* r = k->data_as<ShotRow>();
-        if (r && (r->roles & role_bit(R)))
-            rt::KindBuilder<shot>(w, *k).template collides<run::hittable>(kind,
-                                                                          &shot::hit_as<run::hittable, R>);
-    }
-}
 } // namespace
 
 void register_kinds(rt::World& w)
@@ -70,9 +59,6 @@ void register_kinds(rt::World& w)
     shots_hit<run::enemy_parent, Target::enemy>(w);
     shots_hit<run::boss_parent, Target::boss>(w);
     shots_hit<run::shot_parent, Target::shot_parent>(w);
-    // The standing wall is in no parent: without its rule a shot only bursts on it and the wall
-    // carries the robot off the screen.
-    shots_hit_named<Target::wall>(w, "nurikabe_wall");
 }
 
 } // namespace player

@@ -191,19 +191,24 @@ void register_shots(rt::World& w);
 
 // Lets the shots hit a target kind another subsystem owns: every shot kind with a rule for the
 // role R gets a collision handler for T. T carries `hp`, and `frozen` and `activate` where a rule
-// reads them. The owner calls it when it registers T.
+// reads them. The owner calls it when it registers T; naming a kind instead hits only that kind of
+// T's class (a kind in no parent, such as the standing wall).
 // The target classes the shots were given, for the step to contact.
 void add_target_class(const rt::Kind* const* registered);
 
-template <class T, Target R> void shots_hit(rt::World& w)
+template <class T, Target R> void shots_hit(rt::World& w, std::string_view kind = {})
 {
-    add_target_class(&T::registered);
+    if (kind.empty()) add_target_class(&T::registered);
     if (!shots_parent::registered) return;
     for (const auto& k : w.kinds()) {
         if (!k->is_a(*shots_parent::registered)) continue;
         const ShotRow* r = k->data_as<ShotRow>();
-        if (r && (r->roles & role_bit(R)))
-            rt::KindBuilder<shot>(w, *k).template collides<T>(&shot::hit_as<T, R>);
+        if (!r || !(r->roles & role_bit(R))) continue;
+        rt::KindBuilder<shot> b(w, *k);
+        if (kind.empty())
+            b.template collides<T>(&shot::hit_as<T, R>);
+        else
+            b.template collides<T>(kind, &shot::hit_as<T, R>);
     }
 }
 

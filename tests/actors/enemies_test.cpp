@@ -378,6 +378,34 @@ TEST(EnemyShots, ABulletIsGoneOnceStoppedShotDownOrOutOfTheRoom)
     }
 }
 
+// The bullet is in no parent kind: only the beam and the slash, which name it, act on it.
+TEST(EnemyShots, TheBeamShootsABulletDownAndTheSlashSendsItAway)
+{
+    // Each weapon's shot is met by a bullet set just inside it, the frame after it is made.
+    struct Case {
+        int robot, arm;
+        const char* shot;
+        bool survives;
+    };
+    for (Case c : {Case{4, 1, "z_shot_2", false}, Case{6, 0, "m_shot", true}}) {
+        SCOPED_TRACE(c.shot);
+        field::Field f;
+        player::giga* robot = f.standing(c.robot);
+        f.mc().equip_arm = c.arm;
+        f.g().press(rt::Key::enter);
+        ASSERT_TRUE(f.g().run_until([&] { return f.count(c.shot) > 0; }, 10));
+        const rt::Instance* shot = f.g().first(c.shot);
+        auto* bullet =
+            f.make<hittable>("enemy_shot", shot->shape().x0 + 20, (shot->shape().y0 + shot->shape().y1) / 2);
+        f.run(2); // hurt in one frame's collisions, gone in the next frame's step
+        EXPECT_DOUBLE_EQ(robot->hp, state::kFullLife) << "it never reached the robot";
+        ASSERT_EQ(f.alive(bullet), c.survives);
+        if (!c.survives) continue;
+        EXPECT_NEAR(bullet->direction(), 45, 1e-6);
+        EXPECT_EQ(bullet->activate, -1);
+    }
+}
+
 // A part that never meets its zone and never leaves the room while active is never removed.
 TEST(EnemyLifetime, ADormantPartOutsideTheRoomStaysForGood)
 {

@@ -148,6 +148,27 @@ TEST(FallingWall, AStandingWallFallsToTheRobotsShots)
     EXPECT_DOUBLE_EQ(robot->x, x) << "gone before it reached the robot";
 }
 
+// The standing wall is in no parent kind, yet the robot's shots still reach it by name.
+TEST(FallingWall, TheRobotsShotsWearAStandingWallDown)
+{
+    field::Field f;
+    player::giga* robot = f.standing();
+    f.mc().equip_arm = 0; // G.BLAST: 10 to the wall on desktop
+    auto* wall = f.make<hittable>("nurikabe_fall", 0, 0);
+    f.w().change_kind(*wall, *f.w().kind("nurikabe_wall"), true);
+    wall->x = robot->x + 60;
+    wall->y = field::kGroundTop - 64;
+    const double before = wall->hp;
+    f.g().press(rt::Key::enter);
+    f.run(12);
+    EXPECT_DOUBLE_EQ(before - wall->hp, 10);
+    EXPECT_EQ(f.count("g_shot"), 0) << "the shot ends on the wall";
+    wall->hp = 5;
+    f.g().press(rt::Key::enter);
+    f.run(12);
+    EXPECT_FALSE(f.alive(wall)) << "a wall shot to nothing is gone";
+}
+
 // The robot lands only on level pieces, not on a wall: set on top of one, it sinks through it and
 // stands on the ground beneath, inside the wall.
 TEST(FallingWall, ARobotOnTopOfAWallSinksThroughToTheGround)

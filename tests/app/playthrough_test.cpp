@@ -42,7 +42,8 @@ struct Jumper {
             bool wall = !r->free_at(r->x + 24, r->y - 2);
             bool pit = r->free_at(r->x + 14, r->y + 24);
             if (grounded && (wall || pit || (fights && shot_coming(*r)))) g.press(rt::Key::space);
-            if (fights) g.hold(rt::Key::enter);
+            // A held fire charges and fires only when let go: tap it instead, one blast in three frames.
+            if (fights && g.world().frame() % 3 == 0) g.press(rt::Key::enter);
         }
         const int64_t id = r ? r->id : 0;
         g.run(1);
@@ -115,9 +116,9 @@ TEST(Playthrough, AnEndlessRunGoesOnPastItsLoopWithThePlainJumpAlone)
     EXPECT_EQ(o.frames, 32000);
 }
 
-// Jumping the pits, walls and bullets and firing all the time among the live enemies. It does not
-// reach the clear yet: its one-frame presses do not carry the robot over the opening piece's
-// tutorial block, so it records how far it gets and asserts only that the run was entered.
+// Jumping the pits, walls and bullets and blasting all the time among the live enemies. It does
+// not reach the clear yet (it walks into the enemies it does not shoot in time), so it records how
+// far it gets and asserts that it shot its way through the opening piece's tutorial block.
 TEST(Playthrough, TheFightingJumperPlaysTheLiveRunAndRecordsHowFarItGets)
 {
     for (int difficulty : {1, 2}) {
@@ -125,7 +126,7 @@ TEST(Playthrough, TheFightingJumperPlaysTheLiveRunAndRecordsHowFarItGets)
         std::printf("fighting jumper, difficulty %d: %s in %s at frame %lld, %d hits, %lld coins\n",
                     difficulty, o.cleared ? "cleared" : "stopped", o.room.c_str(),
                     static_cast<long long>(o.frames), o.hits, static_cast<long long>(o.coins));
-        EXPECT_GT(o.frames, 300) << "it got into the run";
+        EXPECT_GT(o.frames, 1500) << "past the tutorial block";
     }
 }
 TEST(Playthrough, PlacesFarBeyondTheIntRangeTouchNothingAndTheRunGoesOn)
