@@ -1,100 +1,9 @@
-// A whole HARD run played as a player would: the pilot jumps the pits, walls and bullets, hops
-// over what rises under it, shoots down the walls too tall to jump and keeps firing.
-#include "actors/arenas/arena.hpp"
-#include "harness/harness.hpp"
-#include "player/robot.hpp"
-#include "state/master_controller.hpp"
+// A whole live HARD run played by the fighting pilot.
+#include "app/pilot.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <string>
-#include <vector>
-
-namespace {
-
-struct Pilot {
-    harness::Game& g;
-    int hits = 0;
-    int64_t frame = 0;
-
-    // True once the run is won.
-    bool step()
-    {
-        auto* r = g.world().first<player::giga>();
-        if (r) {
-            const bool grounded = !r->free_at(r->x, r->y + 1);
-            // A standing nurikabe is too tall to jump: it is shot down instead.
-            const rt::Kind* nurikabe = g.world().kind("nurikabe_wall");
-            const bool wall =
-                !r->free_at(r->x + 24, r->y - 2) && !(nurikabe && r->meeting(r->x + 24, r->y - 2, *nurikabe));
-            const bool pit = r->free_at(r->x + 14, r->y + 24);
-            if (grounded && (wall || pit || danger(*r))) g.press(rt::Key::space);
-            // A press fires; one every other frame keeps the shots coming.
-            if (frame % 2 == 0) g.press(rt::Key::enter);
-        }
-        ++frame;
-        const int64_t id = r ? r->id : 0;
-        g.run(1);
-        if (auto* after = g.world().find_as<player::giga>(id); after && after->hurt == 30) ++hits;
-        return g.count("game_clear") > 0;
-    }
-
-    // A bullet close ahead at the robot's height, or something rising from below right under it.
-    bool danger(const rt::Instance& r) const
-    {
-        for (const char* k : {"enemy_shot", "cannon_shot"})
-            for (rt::Instance* s : g.all(k))
-                if (s->x > r.x && s->x < r.x + 90 && s->y > r.y - 8 && s->y < r.y + 48) return true;
-        for (rt::Instance* b : g.all("chirizuka_baka"))
-            if (b->vspeed < 0 && b->x > r.x - 40 && b->x < r.x + 40 && b->y > r.y + 40 && b->y < r.y + 130)
-                return true;
-        return false;
-    }
-};
-
-struct Outcome {
-    bool cleared = false;
-    int64_t frames = 0;
-    std::string room;
-    int hits = 0;
-    int64_t coins = 0;
-    std::vector<std::string> fights; // the arenas met, a stand-in's marked
-};
-
-Outcome play_hard(uint64_t seed, int max_frames)
-{
-    harness::Options o;
-    o.seed = seed;
-    harness::Game g(o);
-    auto& mc = state::mc();
-    mc.runner_difficulty = 3;
-    mc.runner_lvl = 1;
-    mc.player = 1;
-    const int64_t coins = mc.account_mon;
-    Outcome out;
-    g.on_created([&](rt::Instance& i) {
-        if (i.is<actors::arena>())
-            out.fights.push_back(i.kind->name() +
-                                 (static_cast<actors::arena&>(i).stand_in ? " (stand-in)" : ""));
-    });
-    g.world().create("trans_game", 0, 0);
-    Pilot p{g};
-    for (int f = 0; f < max_frames; ++f) {
-        if (p.step()) {
-            out.cleared = true;
-            break;
-        }
-        if (g.room() == "continue_room") break;
-    }
-    out.frames = g.world().frame();
-    out.room = g.room();
-    out.hits = p.hits;
-    out.coins = state::mc().account_mon - coins;
-    return out;
-}
-
-} // namespace
 
 // It does not win yet: it reads no spikes and does not aim at the flying karakasa, and GIGA's
 // life lasts six hits, so it records how far it gets. What it asserts is what used to stop every
@@ -102,13 +11,11 @@ Outcome play_hard(uint64_t seed, int max_frames)
 TEST(HardRun, AFightingPilotPlaysTheLiveRunAndRecordsHowFarItGets)
 {
     for (uint64_t seed : {1u, 2u, 3u}) {
-        const Outcome o = play_hard(seed, 40000);
-        std::string met;
-        for (const std::string& f : o.fights) met += (met.empty() ? "" : ", ") + f;
+        const pilot::Outcome o = pilot::fly(3, seed, 40000);
         std::printf("HARD, seed %llu: %s in %s at frame %lld, %d hits, %lld coins; fights: %s\n",
                     static_cast<unsigned long long>(seed), o.cleared ? "cleared" : "stopped", o.room.c_str(),
                     static_cast<long long>(o.frames), o.hits, static_cast<long long>(o.coins),
-                    met.empty() ? "none" : met.c_str());
+                    o.fights_met().c_str());
         EXPECT_GT(o.frames, 600) << "seed " << seed << ": past the opening piece";
     }
 }

@@ -1,6 +1,7 @@
 // Whole runs: the level data, the robot's physics and the director together must let a player
 // who only jumps reach the end, and a player who also fires get through the live enemies.
 #include "app/game.hpp"
+#include "app/pilot.hpp"
 #include "app/subsystems.hpp"
 #include "harness/fixtures.hpp"
 #include "harness/harness.hpp"
@@ -14,49 +15,35 @@
 
 namespace {
 
-// Jumps when a wall stands close ahead or the ground ends just ahead; otherwise runs. With
-// `terrain_only` the pieces' enemies and hazards are taken away as they come and every boss is
-// beaten as soon as it stands (its life taken: its own defeat lets the arena go), so only the
-// ground decides: what the level data and the robot's physics promise on their own.
+// Jumps when a wall stands close ahead or the ground ends just ahead; otherwise runs. The pieces'
+// enemies and hazards are taken away as they come and every boss is beaten as soon as it stands
+// (its life taken: its own defeat lets the arena go), so only the ground decides: what the level
+// data and the robot's physics promise on their own.
 struct Jumper {
     harness::Game& g;
-    bool terrain_only = true;
-    bool fights = false;
     int hits = 0;
     bool step()
     {
-        if (terrain_only) {
-            // A fight's parts stand on its arena; what is left of them is the pieces' before it.
-            const rt::Instance* arena = g.first("arena");
-            for (rt::Instance* e : g.all("enemy_parent"))
-                if (!arena || e->x < arena->x) e->destroy();
-            g.world().each<run::boss_parent>([](run::boss_parent& b) { b.hp = 0; });
-            // The paper screen is no boss part: its life is its own.
-            for (rt::Instance* s : g.all("moku_screen")) rt::write_number(*s, "hp", 0);
-            for (const char* k : {"nurikabe_wall", "enemy_shot"})
-                if (const rt::Kind* kind = g.world().kind(k)) g.world().destroy_all(*kind);
-        }
+        // A fight's parts stand on its arena; what is left of them is the pieces' before it.
+        const rt::Instance* arena = g.first("arena");
+        for (rt::Instance* e : g.all("enemy_parent"))
+            if (!arena || e->x < arena->x) e->destroy();
+        g.world().each<run::boss_parent>([](run::boss_parent& b) { b.hp = 0; });
+        // The paper screen is no boss part: its life is its own.
+        for (rt::Instance* s : g.all("moku_screen")) rt::write_number(*s, "hp", 0);
+        for (const char* k : {"nurikabe_wall", "enemy_shot"})
+            if (const rt::Kind* kind = g.world().kind(k)) g.world().destroy_all(*kind);
         auto* r = g.world().first<player::giga>();
         if (r) {
             bool grounded = !r->free_at(r->x, r->y + 1);
             bool wall = !r->free_at(r->x + 24, r->y - 2);
             bool pit = r->free_at(r->x + 14, r->y + 24);
-            if (grounded && (wall || pit || (fights && shot_coming(*r)))) g.press(rt::Key::space);
-            // A held fire charges and fires only when let go: tap it instead, one blast in three frames.
-            if (fights && g.world().frame() % 3 == 0) g.press(rt::Key::enter);
+            if (grounded && (wall || pit)) g.press(rt::Key::space);
         }
         const int64_t id = r ? r->id : 0;
         g.run(1);
         if (auto* after = g.world().find_as<player::giga>(id); after && after->hurt == 30) ++hits;
         return g.count("game_clear") > 0;
-    }
-    // An enemy shot close ahead at the robot's height.
-    bool shot_coming(const rt::Instance& r) const
-    {
-        for (const char* k : {"enemy_shot", "cannon_shot"})
-            for (rt::Instance* s : g.all(k))
-                if (s->x > r.x && s->x < r.x + 90 && s->y > r.y - 8 && s->y < r.y + 48) return true;
-        return false;
     }
 };
 
@@ -68,7 +55,7 @@ struct Outcome {
     int64_t coins = 0;
 };
 
-Outcome play(int difficulty, uint64_t seed, int max_frames, bool fighter = false)
+Outcome play(int difficulty, uint64_t seed, int max_frames)
 {
     harness::Options o;
     o.seed = seed;
@@ -79,7 +66,7 @@ Outcome play(int difficulty, uint64_t seed, int max_frames, bool fighter = false
     mc.player = 1;
     const int64_t coins = mc.account_mon;
     g.world().create("trans_game", 0, 0);
-    Jumper j{g, !fighter, fighter};
+    Jumper j{g};
     Outcome out;
     for (int f = 0; f < max_frames; ++f) {
         if (j.step()) {
@@ -116,19 +103,21 @@ TEST(Playthrough, AnEndlessRunGoesOnPastItsLoopWithThePlainJumpAlone)
     EXPECT_EQ(o.frames, 32000);
 }
 
-// Jumping the pits, walls and bullets and blasting all the time among the live enemies. It does
-// not reach the clear yet (it walks into the enemies it does not shoot in time), so it records how
-// far it gets and asserts that it shot its way through the opening piece's tutorial block.
-TEST(Playthrough, TheFightingJumperPlaysTheLiveRunAndRecordsHowFarItGets)
+// The fighting pilot among the live enemies. It does not reach the clear yet (the bosses' attacks
+// and the walkers it neither shoots nor jumps in time wear it down), so it records how far it gets
+// and asserts that it shot its way through the opening piece's tutorial block.
+TEST(Playthrough, TheFightingPilotPlaysTheLiveRunAndRecordsHowFarItGets)
 {
     for (int difficulty : {1, 2}) {
-        Outcome o = play(difficulty, 1, 30000, true);
-        std::printf("fighting jumper, difficulty %d: %s in %s at frame %lld, %d hits, %lld coins\n",
-                    difficulty, o.cleared ? "cleared" : "stopped", o.room.c_str(),
-                    static_cast<long long>(o.frames), o.hits, static_cast<long long>(o.coins));
+        const pilot::Outcome o = pilot::fly(difficulty, 1, 30000);
+        std::printf(
+            "fighting pilot, difficulty %d: %s in %s at frame %lld, %d hits, %lld coins; fights: %s\n",
+            difficulty, o.cleared ? "cleared" : "stopped", o.room.c_str(), static_cast<long long>(o.frames),
+            o.hits, static_cast<long long>(o.coins), o.fights_met().c_str());
         EXPECT_GT(o.frames, 1500) << "past the tutorial block";
     }
 }
+
 TEST(Playthrough, PlacesFarBeyondTheIntRangeTouchNothingAndTheRunGoesOn)
 {
     harness::Game g;
