@@ -35,8 +35,8 @@ std::vector<Canvas> button(int w, int h, Pixel face)
     return {panel(w, h, face), panel(w, h, mix(face, pal::black, 0.25), true)};
 }
 
-// Item icons, 32 x 32, drawn from the shapes of what they stand for.
-Canvas icon(const std::string& what)
+// Item icons, 32 x 32, drawn from the shapes of what they stand for, without their outline.
+Canvas icon_shape(const std::string& what)
 {
     Canvas c(32, 32);
     auto shield = [&](Pixel col) {
@@ -123,21 +123,52 @@ Canvas icon(const std::string& what)
             break;
         }
     }
-    c.outline(pal::ink);
     return c;
 }
 
-Canvas tile(const Canvas& ic, Pixel face)
+Canvas icon(const std::string& what)
 {
-    Canvas c = panel(48, 48, face);
-    c.blit(ic, 8, 8);
+    return icon_shape(what).outline(pal::ink);
+}
+
+// Half size: each 2 x 2 block becomes its most common opaque colour, or clear when less than half
+// of it is opaque, so bars and shapes keep their colour and thin gaps stay open.
+Canvas halved(const Canvas& src)
+{
+    Canvas out(src.w() / 2, src.h() / 2);
+    for (int y = 0; y < out.h(); ++y)
+        for (int x = 0; x < out.w(); ++x) {
+            Pixel px[4] = {src.get(2 * x, 2 * y), src.get(2 * x + 1, 2 * y), src.get(2 * x, 2 * y + 1),
+                           src.get(2 * x + 1, 2 * y + 1)};
+            int best = -1, best_n = 0, opaque = 0;
+            for (int i = 0; i < 4; ++i) {
+                if ((px[i] >> 24) == 0) continue;
+                ++opaque;
+                int n = 0;
+                for (int j = 0; j < 4; ++j) n += px[j] == px[i];
+                if (n > best_n) best = i, best_n = n;
+            }
+            if (opaque >= 2) out.set(x, y, px[best]);
+        }
+    return out;
+}
+
+// A slot or list entry, 128 x 20: the item's small icon in a 32-px cell at the left, room for
+// its name from x 36 on.
+Canvas entry(const std::string& what, Pixel face)
+{
+    Canvas c = panel(128, 20, face);
+    c.rect(2, 2, 30, 16, mix(face, pal::black, 0.35));
+    c.rect(32, 2, 1, 16, pal::ink);
+    c.blit(halved(icon_shape(what)).outline(pal::ink), 9, 2);
     return c;
 }
 
-Canvas picture(const Canvas& ic)
+// The popups' picture: the full icon on a lit cell, 32 x 32.
+Canvas picture(const std::string& what)
 {
-    Canvas c = panel(72, 72, pal::violet);
-    c.blit(ic.scaled(2), 4, 4);
+    Canvas c = panel(32, 32, pal::violet);
+    c.blit(icon(what), 0, 0);
     return c;
 }
 
@@ -187,13 +218,13 @@ void register_controls(rt::Assets& a)
     Canvas pop = panel(240, 144, pal::purple);
     pop.frame(6, 6, 228, 132, pal::gold);
     add(a, ImageDef(names::kPopupPanel, pop).centre().box());
-    Canvas list = panel(272, 208, pal::purple);
-    list.frame(6, 6, 260, 196, pal::mauve);
+    Canvas list = panel(192, 208, pal::purple);
+    list.frame(4, 4, 184, 200, pal::mauve);
     add(a, ImageDef(names::kListPanel, list).centre().box());
     {
-        auto close = button(24, 24, pal::mauve);
+        auto close = button(16, 16, pal::red_dk);
         for (auto& f : close)
-            f.thick_line(7, 7, 16, 16, 3, pal::cream).thick_line(16, 7, 7, 16, 3, pal::cream);
+            f.thick_line(4, 4, 11, 11, 2, pal::cream).thick_line(11, 4, 4, 11, 2, pal::cream);
         add(a, ImageDef(names::kCloseButton, close).box());
     }
     add(a, ImageDef(names::kMenuOverlay, Canvas(528, 296, with_alpha(pal::black, 128))).none());
@@ -356,29 +387,28 @@ void register_equip(rt::Assets& a)
         {"l_jet", "sel_l_jet_sprite"},       {"l_float", "sel_l_float_sprite"},
     };
     for (auto [what, slot] : items) {
-        add(a, ImageDef(slot, tile(icon(what), pal::purple)).box());
-        add(a, ImageDef(std::string("pic_") + what, picture(icon(what))).none());
+        add(a, ImageDef(slot, entry(what, pal::purple)).box());
+        add(a, ImageDef(std::string("pic_") + what, picture(what)).none());
     }
-    add(a, ImageDef("sel_empty", tile(icon("empty"), pal::purple)).box());
-    add(a, ImageDef("pic_empty", picture(icon("empty"))).none());
-    // List entries: empty then the four items of each slot.
+    add(a, ImageDef("sel_empty", entry("empty", pal::purple)).box());
+    add(a, ImageDef("pic_empty", picture("empty")).none());
+    // List entries: empty then the four items of each slot, on the list's lighter face.
     const char* body[] = {"empty", "b_shield", "b_magnet", "b_regen", "b_bolster"};
     const char* legs[] = {"empty", "l_boost", "l_drift", "l_jet", "l_float"};
     for (int i = 0; i < 5; ++i) {
-        add(a, ImageDef("sel_b" + std::to_string(i), tile(icon(body[i]), pal::mauve)).box());
-        add(a, ImageDef("sel_l" + std::to_string(i), tile(icon(legs[i]), pal::mauve)).box());
+        add(a, ImageDef("sel_b" + std::to_string(i), entry(body[i], pal::mauve)).box());
+        add(a, ImageDef("sel_l" + std::to_string(i), entry(legs[i], pal::mauve)).box());
     }
     const char* weapons[] = {"g_blast", "g_charge", "t_beam",   "t_salvo",   "p_flame", "p_inferno",
                              "z_shot",  "z_snipe",  "d_missle", "d_torpedo", "k_slash", "k_cut",
                              "e_burst", "e_mine",   "y_freeze", "y_lance"};
     for (const char* w : weapons) {
-        add(a, ImageDef(std::string("sel_") + w, tile(icon(w), pal::purple)).box());
-        add(a, ImageDef(std::string("pic_") + w, picture(icon(w))).none());
+        add(a, ImageDef(std::string("sel_") + w, entry(w, pal::purple)).box());
+        add(a, ImageDef(std::string("pic_") + w, picture(w)).none());
     }
-    Canvas lines(200, 96);
-    for (int i = 0; i < 3; ++i)
-        lines.rect(0, 16 + i * 32, 200, 2, with_alpha(pal::gold, 180))
-            .rect(0, 18 + i * 32, 200, 1, with_alpha(pal::mauve, 200));
+    // A gold frame round each of the three slots, 40 px apart.
+    Canvas lines(136, 108);
+    for (int i = 0; i < 3; ++i) lines.frame(0, i * 40, 136, 28, with_alpha(pal::gold, 200), 2);
     add(a, ImageDef("equip_lines", lines).none());
     Canvas arrow(16, 16);
     arrow.polygon({{1, 2}, {13, 8}, {1, 14}}, pal::gold);

@@ -19,7 +19,7 @@ inline constexpr const char* kButtonTestHeld = "a_button_test_held";
 // Menus.
 inline constexpr const char* kPointer = "mousie";
 inline constexpr const char* kPopupPanel = "popup_panel"; // 240 x 144, centred: popups grow about it
-inline constexpr const char* kListPanel = "list_panel";   // 272 x 208, centred
+inline constexpr const char* kListPanel = "list_panel";   // 192 x 208, centred
 inline constexpr const char* kCloseButton = "close_button";
 inline constexpr const char* kMenuOverlay = "menu_overlay"; // 528 x 296 dimming under popups
 inline constexpr const char* kMenuBackground = "menu_bg";   // 528 x 296 behind every menu

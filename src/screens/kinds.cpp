@@ -1,4 +1,5 @@
 #include "app/subsystems.hpp"
+#include "screens/equip.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/options.hpp"
 #include "screens/robot_select.hpp"
@@ -16,6 +17,7 @@ void register_kinds(rt::World& w)
     register_robot_select(w);
     register_options(w);
     register_shop(w);
+    register_equip(w);
 }
 
 } // namespace screens

@@ -26,7 +26,6 @@ constexpr double kTextWrap = -1;
 
 constexpr rt::Color kLabelShadow = rt::rgb(65, 12, 98);
 constexpr rt::Color kBodyShadow = rt::rgb(131, 69, 91);
-constexpr rt::Color kCream = rt::rgb(242, 232, 198);
 
 int font(const char* name)
 {
@@ -78,7 +77,7 @@ void message_text(double x, double y, const std::string& text)
     shadowed(x, y, 1, text, s, kLabelShadow, rt::kWhite);
 }
 
-void body_text(double x, double y, const std::string& text, rt::Align align, bool wrap)
+void body_text(double x, double y, const std::string& text, rt::Align align, bool wrap, rt::Color color)
 {
     rt::TextStyle s{.font = font(art::fonts::kMenu), .align = align};
     if (wrap) {
@@ -88,7 +87,7 @@ void body_text(double x, double y, const std::string& text, rt::Align align, boo
     } else {
         s.wrap = kTextWrap;
     }
-    shadowed(x, y, 1, text, s, kBodyShadow, rt::kWhite);
+    shadowed(x, y, 1, text, s, kBodyShadow, color);
 }
 
 void name_text(double x, double y, const std::string& text)
@@ -97,10 +96,10 @@ void name_text(double x, double y, const std::string& text)
     shadowed(x, y, 2, text, s, kBodyShadow, rt::kWhite);
 }
 
-void item_text(double x, double y, const std::string& text, rt::Align align)
+void item_text(double x, double y, const std::string& text, rt::Align align, rt::Color color)
 {
     rt::TextStyle s{.font = font(art::fonts::kMenu), .align = align};
-    shadowed(x, y, 1, text, s, kBodyShadow, kCream);
+    shadowed(x, y, 1, text, s, kBodyShadow, color);
 }
 
 void heading_text(double x, double y, const std::string& text)

@@ -53,12 +53,14 @@ void button_label(const rt::Instance& button, const std::string& text); // centr
 void label_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left);
 // A popup's message in the label style, centred and wrapped at text_line with text_space.
 void message_text(double x, double y, const std::string& text);
+inline constexpr rt::Color kItemCream = rt::rgb(242, 232, 198); // item names
 // Descriptions, names under portraits, messages; wrapped at text_line with text_space when wrap.
 void body_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left,
-               bool wrap = false);
+               bool wrap = false, rt::Color color = rt::kWhite);
 void name_text(double x, double y, const std::string& text); // popup robot name
-void item_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left); // cream
-void heading_text(double x, double y, const std::string& text);                                 // centred
+void item_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left,
+               rt::Color color = kItemCream);
+void heading_text(double x, double y, const std::string& text); // centred
 // "(" + price + "x )", its right end at x, with the coin 20 px left of that end.
 void price_text(double right_x, double y, int64_t price);
 
