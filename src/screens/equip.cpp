@@ -361,6 +361,8 @@ void register_equip(rt::World& w)
     w.add<equip_body_image>({.name = "equip_body_image", .image = "body_giga_block"});
     w.add<equip_lines>({.name = "equip_lines", .image = "equip_lines", .depth = state::depth::kMenuSparks});
     w.add<equpi_arrow>({.name = "equpi_arrow", .image = "arrow_ani"});
+    register_equip_lists(w);
+    register_equip_tutorial(w);
     if (rt::Room* r = w.room("get_equipped")) {
         r->place("equip_menu_controller", 0, 0);
         r->place("equip_title", kTitleX, kTitleY);
