@@ -97,8 +97,15 @@ Canvas icon_shape(const std::string& what)
                 c.blit(bolt(18, 6, hex(0xC9A6FF)), 6, 13);
             break;
         case 'd':
-            c.rect(4, 12, 20, 8, hex(0xE6D77A)).polygon({{24, 10}, {31, 16}, {24, 22}}, pal::white);
-            if (what == "d_missle") c.rect(0, 12, 4, 8, pal::fire);
+            if (what == "d_missle") { // a yellow missile with fins and its flame
+                c.rect(6, 12, 18, 8, hex(0xE6D77A)).polygon({{24, 10}, {31, 16}, {24, 22}}, pal::white);
+                c.polygon({{6, 12}, {12, 12}, {6, 4}}, pal::red)
+                    .polygon({{6, 20}, {12, 20}, {6, 28}}, pal::red);
+                c.rect(0, 13, 6, 6, pal::fire).rect(2, 15, 4, 2, pal::fire_lt);
+            } else { // a long grey torpedo with its propeller
+                c.ellipse(4, 10, 28, 12, pal::grey_lt).rect(20, 10, 3, 12, pal::blue);
+                c.rect(0, 8, 3, 6, pal::grey).rect(0, 18, 3, 6, pal::grey).rect(2, 14, 3, 4, pal::grey);
+            }
             break;
         case 'k':
             if (what == "k_cut")

@@ -4,7 +4,9 @@
 
 #include "screens/equip_lists.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 
 using equip_fixture::Equip;
 using equip_fixture::kSeen;
@@ -382,4 +384,39 @@ TEST(EquipLists, ChoicesCannotChangeOnceSelectHasLeft)
     e.click_on("b_equip_select");
     EXPECT_EQ(e.count("equipmenu_body"), 0);
     EXPECT_EQ(e.m().leads_to(), "runner_levels");
+}
+
+TEST(EquipLists, EveryItemAndWeaponLooksItsOwnAtFullAndSlotSize)
+{
+    Equip e(1);
+    const char* stems[] = {"empty",     "b_shield", "b_magnet", "b_regen",  "b_bolster", "l_boost", "l_drift",
+                           "l_jet",     "l_float",  "g_blast",  "g_charge", "t_beam",    "t_salvo", "p_flame",
+                           "p_inferno", "z_shot",   "z_snipe",  "d_missle", "d_torpedo", "k_slash", "k_cut",
+                           "e_burst",   "e_mine",   "y_freeze", "y_lance"};
+    // The popup picture, and the icon cell of the slot image (its name drawn beside it).
+    auto picture = [](const std::string& s) { return "pic_" + s; };
+    auto slot = [](const std::string& s) {
+        if (s == "empty") return std::string("sel_empty");
+        return s[0] == 'b' || s[0] == 'l' ? "sel_" + s + "_sprite" : "sel_" + s;
+    };
+    struct Size {
+        std::function<std::string(const std::string&)> name;
+        int cell_w, min_diff;
+    };
+    for (const Size& size : {Size{picture, 32, 60}, Size{slot, 32, 15}}) {
+        for (size_t a = 0; a < std::size(stems); ++a)
+            for (size_t b = a + 1; b < std::size(stems); ++b) {
+                const int ia = rt::assets().image_id(size.name(stems[a]));
+                const int ib = rt::assets().image_id(size.name(stems[b]));
+                ASSERT_GE(ia, 0) << stems[a];
+                ASSERT_GE(ib, 0) << stems[b];
+                const auto& pa = rt::assets().pixels(ia)[0];
+                const auto& pb = rt::assets().pixels(ib)[0];
+                const int w = rt::assets().image(ia)->w, h = rt::assets().image(ia)->h;
+                int diff = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < size.cell_w; ++x) diff += pa[y * w + x] != pb[y * w + x];
+                EXPECT_GE(diff, size.min_diff) << size.name(stems[a]) << " and " << size.name(stems[b]);
+            }
+    }
 }
