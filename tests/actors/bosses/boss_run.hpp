@@ -82,6 +82,20 @@ struct BossRun {
         return frames_until([&] { return arena() && arena()->activate == 1; }, max);
     }
 
+    // After a win: jumps for the health as it comes; true once it is taken.
+    bool take_octet(int max = 400)
+    {
+        return frames_until(
+            [&] {
+                rt::Instance* o = g.first("octet");
+                player::giga* r = robot();
+                if (o && r && r->ground_below() && o->x > r->x + 20 && o->x < r->x + 40)
+                    g.press(rt::Key::space);
+                return o == nullptr;
+            },
+            max);
+    }
+
     int count(const char* kind) { return g.count(kind); }
     // Of a kind, those at or right of the arena: what the arena set out, not what earlier pieces did.
     int count_on_arena(const char* kind)

@@ -2,6 +2,7 @@
 // follows it, and a death in the middle of it.
 #include "actors/bosses/boss_run.hpp"
 #include "actors/bosses/jorogumo.hpp"
+#include "state/run_flow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -206,22 +207,34 @@ TEST(Jorogumo, SpidersChaseTheRobotBurstOnItAndGiveUpOnAnUprightCourse)
 TEST(Jorogumo, ARobotFiringFromItsPlaceBeatsTheBossAndTheLevelMusicComesBackWithTheHealth)
 {
     Fight f(true);
+    EXPECT_EQ(f.r.plays(state::kBossIntro), 1) << "the arena's intro at the halt";
     joro_mask* m = f.mask();
     std::vector<Phase> phases{m->phase()};
-    const bool shots = f.r.w().kind("g_shot") != nullptr;
+    int volleys_left = 0;
     ASSERT_TRUE(f.r.frames_until(
         [&] {
-            if (f.mask() && phases.back() != f.mask()->phase()) phases.push_back(f.mask()->phase());
-            if (!shots && f.mask() && f.mask()->phase() == Phase::laying && f.mask()->countdown < 23)
-                f.mask()->hp -= 10; // the robot's shots, until they exist
+            if (joro_mask* now = f.mask()) {
+                if (phases.back() != now->phase()) phases.push_back(now->phase());
+                volleys_left = now->countdown;
+            }
             if (f.r.robot()) f.r.robot()->hp = 42;
             return f.mask() == nullptr;
         },
         2100));
     EXPECT_EQ(phases, (std::vector<Phase>{Phase::descending, Phase::laying}));
+    EXPECT_GT(volleys_left, 1) << "shot down, not given up at its last volley";
+    EXPECT_GE(f.r.plays(state::kBossTheme), 1) << "the theme after the intro";
     EXPECT_EQ(f.r.music()->boss, 2);
+    EXPECT_EQ(f.r.count("white_out"), 1);
+    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
+    f.r.fire = false;
     ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 200));
     EXPECT_EQ(f.r.music()->boss, 2) << "silent until the health is taken";
+    f.r.g.clear_sounds();
+    ASSERT_TRUE(f.r.take_octet());
+    EXPECT_EQ(f.r.music()->boss, 0);
+    f.r.frame();
+    EXPECT_EQ(f.r.plays(state::kLevelTheme), 1) << "the level theme again";
 }
 
 TEST(Jorogumo, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)

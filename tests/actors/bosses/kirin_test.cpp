@@ -2,6 +2,7 @@
 // defeat and the body's fade, a head beaten before the halt, and a death in the middle of it.
 #include "actors/bosses/boss_run.hpp"
 #include "actors/bosses/kirin.hpp"
+#include "state/run_flow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -205,8 +206,8 @@ TEST(Kirin, AHeadBeatenBeforeTheHaltStillLetsTheRunGoOn)
 TEST(Kirin, ARobotFiringFromItsPlaceBeatsTheBossPhaseByPhase)
 {
     Fight f(true);
+    EXPECT_EQ(f.r.plays(state::kBossIntro), 1) << "the arena's intro at the halt";
     kirin_body* b = f.body();
-    const bool shots = f.r.w().kind("g_shot") != nullptr;
     std::vector<std::string> poses;
     ASSERT_TRUE(f.r.frames_until(
         [&] {
@@ -214,8 +215,6 @@ TEST(Kirin, ARobotFiringFromItsPlaceBeatsTheBossPhaseByPhase)
             if (!h) return true;
             const std::string& name = f.r.g.engine().assets.images()[static_cast<size_t>(b->image)].name;
             if (poses.empty() || poses.back() != name) poses.push_back(name);
-            // The robot's shots, until they exist: 10 a hit, while the head is low enough.
-            if (!shots && b->ani % 15 == 0 && h->y + 72 > 192) static_cast<run::hittable*>(h)->hp -= 10;
             if (f.r.robot()) f.r.robot()->hp = 42;
             return false;
         },
@@ -224,8 +223,16 @@ TEST(Kirin, ARobotFiringFromItsPlaceBeatsTheBossPhaseByPhase)
     EXPECT_EQ(
         std::vector<std::string>(poses.begin(), poses.begin() + 4),
         (std::vector<std::string>{"kirin_body_stand", "kirin_body_ani", "kirin_body_sit", "kirin_body_ani"}));
+    EXPECT_GE(f.r.plays(state::kBossTheme), 1) << "the theme after the intro";
     EXPECT_EQ(f.r.music()->boss, 2);
+    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
+    f.r.fire = false;
     ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+    f.r.g.clear_sounds();
+    ASSERT_TRUE(f.r.take_octet());
+    EXPECT_EQ(f.r.music()->boss, 0);
+    f.r.frame();
+    EXPECT_EQ(f.r.plays(state::kLevelTheme), 1) << "the level theme again";
 }
 
 TEST(Kirin, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
