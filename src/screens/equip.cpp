@@ -128,7 +128,9 @@ bool owns(Slot slot, int choice)
 {
     if (choice == 0) return true;
     const char letter = family(slot).letter;
-    const int* flag = state::equip_field(state::mc().player, std::string(1, letter) + std::to_string(choice));
+    std::string key(1, letter); // built in place: GCC 12 warns falsely on "x" + std::string
+    key += std::to_string(choice);
+    const int* flag = state::equip_field(state::mc().player, key);
     return flag && *flag == 1;
 }
 
