@@ -2,6 +2,7 @@
 #include "actors/bosses/boss.hpp"
 #include "actors/bosses/chirizuka.hpp"
 #include "actors/bosses/jorogumo.hpp"
+#include "actors/bosses/kappa.hpp"
 #include "actors/bosses/kirin.hpp"
 #include "actors/bosses/mokumokuren.hpp"
 #include "actors/bosses/oni_tank.hpp"
@@ -93,6 +94,7 @@ void register_kinds(rt::World& w)
     register_tanuki(w);
     register_oni_tank(w);
     register_mokumokuren(w);
+    register_kappa(w);
 }
 
 } // namespace actors

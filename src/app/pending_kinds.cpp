@@ -14,8 +14,6 @@ const std::vector<std::string_view>& pending_kinds()
     static const std::vector<std::string_view> names = {
         // the bosses' parts the arenas set out
         "wanyudo_mask",
-        "kappa_body",
-        "kappa_water",
         "yamajiji",
         "yama_floor",
         "yama_track",

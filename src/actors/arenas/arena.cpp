@@ -285,7 +285,13 @@ void register_arenas(rt::World& w)
     constexpr int kCols = 60, kRows = 21, kGroundRow = 16;
     std::vector<std::string> grid{std::string(kCols, '=')};
     for (int r = 1; r < kRows; ++r) grid.push_back(std::string(kCols, r < kGroundRow ? '.' : '#'));
-    for (const ArenaRow& r : arena_rows()) art::add_terrain(w.engine().assets, r.image, grid, 0);
+    // The kappa's is a pier over the water: the same deck, on posts.
+    std::vector<std::string> pier = grid;
+    for (int r = kGroundRow + 1; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) pier[r][c] = c % 8 == 3 ? '#' : '.';
+    for (const ArenaRow& r : arena_rows())
+        art::add_terrain(w.engine().assets, r.image, std::string_view(r.kind) == "lvl_z_kappa" ? pier : grid,
+                         0);
 
     for (const Backdrop& b : kBackdrops)
         w.add_data<arena_bg>({.name = b.kind, .image = b.kind, .depth = kDepthBackdrop}, b)
