@@ -5,6 +5,7 @@
 //   shot --scenario tools/scenarios/x.txt --out /tmp/shots         a tools/sim scenario (its
 //                                                                   "print" frames unless --frames)
 //   shot --scene pattern|fonts|robots|probe --out DIR              fixed pictures of the drawing
+//        (also combat_enemies, combat_hazards: contact sheets of the enemies, hazards, pickups)
 //   shot --window --room title_room --frames 20 --out DIR          the real window (needs a display;
 //        --scenario plays the scenario's input in it too);
 //        --press 5:F10 holds a key (SDL's name) for frame 5; --play 2:NAME loops a sound from
@@ -72,7 +73,8 @@ std::vector<int> numbers(const std::string& s)
 
 int usage()
 {
-    std::cerr << "usage: shot (--room NAME | --scenario FILE | --scene pattern|fonts|robots|probe) [--frames "
+    std::cerr << "usage: shot (--room NAME | --scenario FILE | --scene "
+                 "pattern|fonts|robots|probe|combat_enemies|combat_hazards) [--frames "
                  "1,30]\n"
                  "            [--scales 1,2] [--out DIR] [--name PREFIX] [--font-dir DIR] [--window [--press "
                  "F:KEY]]\n"
@@ -171,6 +173,82 @@ void scene_robots(rt::Engine& e)
         d.text(rx + 8, 131, robots[i],
                {.font = font, .color = rt::rgb(242, 232, 198), .align = rt::Align::center});
     }
+}
+
+// A contact sheet: each entry's name over its images side by side, then its first image again
+// under the orange tint a hit gives, laid out left to right and wrapped.
+struct SheetEntry {
+    const char* label;
+    std::vector<std::pair<const char*, int>> images; // name, frame
+};
+
+void contact_sheet(rt::Engine& e, const std::vector<SheetEntry>& entries)
+{
+    rt::Draw& d = e.draw;
+    d.rect_gradient(0, 0, rt::kScreenW, rt::kScreenH, rt::rgb(58, 74, 108), rt::rgb(34, 40, 72));
+    const int font = e.assets.font_id("menu_font");
+    const rt::Color hit = rt::rgb(255, 128, 0); // the tint a robot's shot leaves
+    double x = 6, y = 4, row_h = 0;
+    for (const SheetEntry& en : entries) {
+        std::vector<std::pair<const rt::Image*, int>> imgs;
+        double w = 0, h = 0;
+        for (auto [name, frame] : en.images)
+            if (const rt::Image* im = e.assets.image(e.assets.image_id(name))) {
+                imgs.emplace_back(im, frame);
+                w += im->w + 3;
+                h = std::max<double>(h, im->h);
+            }
+        if (imgs.empty()) continue;
+        w += imgs.front().first->w + 3;
+        w = std::max(w, 7.0 * static_cast<double>(std::string(en.label).size()));
+        if (x + w > rt::kScreenW - 4) x = 6, y += row_h, row_h = 0;
+        d.text(x, y, en.label, {.font = font, .color = rt::rgb(242, 232, 198)});
+        double ix = x;
+        auto put = [&](const rt::Image* im, int frame, rt::Color blend) {
+            d.image(e.assets.image_id(im->name), frame, ix + im->origin_x, y + 12 + im->origin_y, 1, 1, 0,
+                    blend);
+            ix += im->w + 3;
+        };
+        for (auto [im, frame] : imgs) put(im, frame, rt::kWhite);
+        put(imgs.front().first, imgs.front().second, hit);
+        x += w + 10;
+        row_h = std::max(row_h, h + 16);
+    }
+}
+
+// The regular enemies and their shots: idle, the motion and telegraph images, hit.
+void scene_combat_enemies(rt::Engine& e)
+{
+    contact_sheet(e, {{"wheelie_kozo", {{"wheelie_kozo", 0}, {"kozo_ani1", 0}, {"kozo_ani2", 0}}},
+                      {"neko", {{"neko", 0}, {"neko_ani1", 0}, {"neko_ani2", 0}}},
+                      {"bakezori", {{"bakezori", 0}, {"bakezori_ani2", 0}, {"bakezori_ani3", 0}}},
+                      {"shachi", {{"shachi", 0}, {"shachi_ani1", 0}, {"shachi_ani2", 0}}},
+                      {"burabura", {{"burabura", 0}, {"bura_ani1", 0}, {"bura_ani2", 0}, {"bura_wake2", 0}}},
+                      {"tengu", {{"tengu_ani", 0}, {"tengu_ani", 1}, {"tengu_ani", 2}, {"tengu_ani", 3}}},
+                      {"karakasa", {{"karakasa_ani1", 0}, {"karakasa_ani2", 0}, {"karakasa_ani3", 0}}},
+                      {"turret", {{"turret_ani1", 0}, {"turret_ani2", 0}}},
+                      {"paracannon", {{"paracannon_ani1", 0}, {"paracannon_ani1", 1}}},
+                      {"cauldron", {{"cauldron_ani1", 0}, {"cauldron_ani2", 0}}},
+                      {"enemy_shot", {{"enemy_shot", 0}}},
+                      {"cannon_shot", {{"cannon_shot", 0}}},
+                      {"frozen", {{"kozo_frozen", 0}, {"neko_frozen", 0}, {"turret_frozen", 0}}}});
+}
+
+// The hazards and the pickups.
+void scene_combat_hazards(rt::Engine& e)
+{
+    contact_sheet(e, {{"nurikabe (and tutorial block)",
+                       {{"nurikabe_ani1_left", 0},
+                        {"nurikabe_ani1_cent", 0},
+                        {"nurikabe_ani1_right", 0},
+                        {"nurikabe_an1_closed", 0}}},
+                      {"spike", {{"spike", 0}, {"spike_top", 0}, {"spike_bottom", 0}}},
+                      {"lamp", {{"lamp_ani", 0}, {"lamp_ani", 1}, {"lamp_ani", 2}, {"lamp_ani", 3}}},
+                      {"bit", {{"bit_ani", 0}, {"bit_ani", 1}}},
+                      {"byte", {{"byte_ani", 0}, {"byte_ani", 1}}},
+                      {"octet", {{"octet_ani", 0}, {"octet_ani", 1}}},
+                      {"mon", {{"mon_ani2", 0}, {"mon_ani2", 1}, {"mon_ani2", 2}, {"mon_ani2", 3}}},
+                      {"monx", {{"monx_ani", 0}, {"monx_ani", 1}}}});
 }
 
 // Fixed images and commands whose pixels tests check: origin, mirroring, turning, blend colour,
@@ -620,7 +698,9 @@ int main(int argc, char** argv)
         static const std::map<std::string, Scene> scenes = {{"pattern", scene_pattern},
                                                             {"fonts", scene_fonts},
                                                             {"probe", scene_probe},
-                                                            {"robots", scene_robots}};
+                                                            {"robots", scene_robots},
+                                                            {"combat_enemies", scene_combat_enemies},
+                                                            {"combat_hazards", scene_combat_hazards}};
         auto it = scenes.find(a.scene);
         if (it == scenes.end()) return usage();
         e.draw.begin_frame();
