@@ -148,6 +148,7 @@ void Renderer::flush()
         for (SDL_Texture* tex : t.tex)
             if (tex) SDL_DestroyTexture(tex);
     tiles_.clear();
+    painting_.clear();
     image_used_.clear();
     for (auto& [key, line] : lines_)
         if (line.tex) SDL_DestroyTexture(line.tex);
@@ -222,6 +223,7 @@ void Renderer::drop_image(int image)
             if (t) SDL_DestroyTexture(t);
         tiles_.erase(it);
     }
+    painting_.erase(image);
     assets_.release_pixels(image);
 }
 
@@ -254,6 +256,10 @@ bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left
         t.tex.assign(static_cast<size_t>(n) * t.cols * t.rows, nullptr);
         t.made.assign(t.tex.size(), 0);
         t.unmade = static_cast<int>(t.tex.size());
+        // A piece is first drawn where it comes in, mostly beyond the screen's edge: its pixels
+        // are painted on another thread from then on, so the frames it scrolls in mostly upload.
+        if (im.frames.empty() && im.paint)
+            painting_.emplace(c.image, std::async(std::launch::async, im.paint));
     }
     const int c0 = std::max(0, -left / kTile), c1 = std::min(t.cols - 1, (logical_w_ - 1 - left) / kTile);
     const int r0 = std::max(0, -top / kTile), r1 = std::min(t.rows - 1, (logical_h_ - 1 - top) / kTile);
@@ -264,6 +270,10 @@ bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left
             const int x0 = col * kTile, y0 = r * kTile;
             const int tw = std::min(kTile, im.w - x0), th = std::min(kTile, im.h - y0);
             if (t.made[k] == 0) {
+                if (auto it = painting_.find(c.image); it != painting_.end()) {
+                    if (im.frames.empty()) im.frames = it->second.get();
+                    painting_.erase(it);
+                }
                 const auto& all = assets_.pixels(c.image);
                 if (frame >= static_cast<int>(all.size()) ||
                     all[frame].size() < static_cast<size_t>(im.w) * im.h)

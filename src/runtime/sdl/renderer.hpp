@@ -7,6 +7,7 @@
 #include "runtime/draw.hpp"
 #include "runtime/sdl/layout.hpp"
 
+#include <future>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -96,6 +97,8 @@ private:
 
     std::unordered_map<int, std::vector<SDL_Texture*>> images_;
     std::unordered_map<int, Tiled> tiles_;
+    // Big images being painted beside the game, from the first frame they were drawn in.
+    std::unordered_map<int, std::future<std::vector<std::vector<Pixel>>>> painting_;
     std::unordered_map<int, int64_t> image_used_;   // image -> the frame it was last drawn in
     std::map<std::pair<int, int>, FontFace> faces_; // (font, pixel size)
     std::unordered_map<std::string, Line> lines_;
