@@ -456,13 +456,21 @@ void register_levels(rt::Assets& a)
 
 void register_passcode_and_options(rt::Assets& a)
 {
+    // Blue and orange balls shine; an empty one is a dark socket with a rim, so the grid reads at
+    // once; the colour in use wears a white ring.
     auto ball = [](Pixel col, bool lit) {
         Canvas c(24, 24);
         c.disc(12, 12, 10, pal::ink).disc(12, 12, 9, col).disc(9, 9, 3, mix(col, pal::white, 0.6));
+        c.rect(13, 16, 3, 2, mix(col, pal::black, 0.3));
         if (lit) c.ellipse_ring(0, 0, 24, 24, pal::white, 2);
         return c;
     };
-    add(a, ImageDef("ball_blank", ball(pal::plum, false)).box());
+    Canvas socket(24, 24);
+    socket.disc(12, 12, 10, pal::ink)
+        .disc(12, 12, 9, pal::mauve)
+        .disc(12, 12, 7, pal::plum)
+        .disc(13, 13, 5, pal::ink);
+    add(a, ImageDef("ball_blank", socket).box());
     add(a, ImageDef("ball_blue", ball(pal::blue, false)).box());
     add(a, ImageDef("ball_orange", ball(pal::fire, false)).box());
     add(a, ImageDef("ball_blue_hl", ball(pal::blue, true)).box());

@@ -2,6 +2,7 @@
 #include "screens/equip.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/options.hpp"
+#include "screens/passcode.hpp"
 #include "screens/robot_select.hpp"
 #include "screens/shop.hpp"
 #include "screens/title.hpp"
@@ -16,6 +17,7 @@ void register_kinds(rt::World& w)
     register_main_menu(w);
     register_robot_select(w);
     register_options(w);
+    register_passcode(w);
     register_shop(w);
     register_equip(w);
 }
