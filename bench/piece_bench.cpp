@@ -46,7 +46,11 @@ int main(int argc, char** argv)
     // The pieces with the most contents, and the turret row.
     if (pieces.empty()) pieces = {"lvl_b79", "lvl_b09", "lvl_b76", "lvl_b81", "lvl_b69"};
 
-    harness::Game g;
+    // The autosave each piece makes writes the save file through to the disk; a memory folder
+    // (GIGARUN_BENCH_SAVES=/dev/shm/x) leaves the disk's share out of the figure.
+    harness::Options o;
+    if (const char* dir = std::getenv("GIGARUN_BENCH_SAVES")) o.save_dir = dir;
+    harness::Game g(o);
     rt::World& w = g.world();
     auto& mc = state::mc();
     mc.player = 1;
