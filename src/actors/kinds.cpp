@@ -8,6 +8,7 @@
 #include "actors/bosses/oni_tank.hpp"
 #include "actors/bosses/stand_in.hpp"
 #include "actors/bosses/tanuki.hpp"
+#include "actors/bosses/yamajiji.hpp"
 #include "actors/enemies.hpp"
 #include "actors/hazards.hpp"
 #include "actors/pickups.hpp"
@@ -95,6 +96,7 @@ void register_kinds(rt::World& w)
     register_oni_tank(w);
     register_mokumokuren(w);
     register_kappa(w);
+    register_yamajiji(w);
 }
 
 } // namespace actors

@@ -445,36 +445,58 @@ void register_kappa(rt::Assets& a)
 
 void register_yamajiji(rt::Assets& a)
 {
-    // A mountain hermit: a huge bearded head on a walking stump of a body.
+    // A mountain hermit: a huge bearded head on a straw-caped stump of a body, one eye wide.
+    constexpr int kW = 80, kH = 96;
+    enum Pose { jump, stride, crouch, stand, shout };
     auto pose = [](int p) {
-        Canvas c(64, 96);
-        int lean = p == 3 ? -2 : 0, stride = p == 1 ? 6 : p == 2 ? -6 : 0;
-        c.thick_line(24, 70, 24 - stride, 95, 8, pal::wood_dk);
-        c.thick_line(40, 70, 40 + stride, 95, 8, pal::wood);
-        c.ellipse(10, 40 + lean, 44, 40, pal::wood);
-        c.blit(face(48, 44, pal::paper, pal::stone, pal::eye, false, p == 4 ? 3 : 0), 8, 4 + lean);
-        c.polygon({{14, 36 + lean}, {50, 36 + lean}, {32, 66 + lean}}, pal::grey_lt); // beard
-        if (p == 4) c.rect(24, 30, 16, 8, pal::red_dk);                               // shouting
-        if (p == 0) c = shifted(c, 0, -4);
+        Canvas c(kW, kH);
+        const int lean = p == crouch ? 6 : p == jump ? -4 : 0;
+        const int stride_dx = p == stride ? 8 : p == crouch ? -4 : 0;
+        // Legs: stout, bare feet; in the air they tuck up.
+        const int foot = p == jump ? 84 : 95;
+        c.thick_line(30, 70, 30 - stride_dx, foot, 10, pal::wood_dk);
+        c.thick_line(50, 70, 50 + stride_dx, foot, 10, pal::wood);
+        c.rect(22 - stride_dx, foot - 4, 14, 5, pal::wood_dk)
+            .rect(44 + stride_dx, foot - 4, 14, 5, pal::wood);
+        // The straw cape.
+        c.polygon({{8, 44 + lean}, {72, 44 + lean}, {78, 80}, {2, 80}}, pal::moss_dk);
+        for (int x = 6; x < 76; x += 6) c.line(x, 48 + lean, x - 2, 79, pal::moss);
+        // The head: grey hair, one great eye, the other shut.
+        c.ellipse(10, 2 + lean, 60, 52, pal::grey);
+        c.ellipse(16, 8 + lean, 48, 42, pal::paper);
+        c.disc(30, 24 + lean, p == shout ? 8 : 6, pal::white).disc(30, 24 + lean, 3, pal::red);
+        c.thick_line(44, 24 + lean, 54, 24 + lean, 2, pal::ink);
+        c.thick_line(22, 14 + lean, 38, 18 + lean, 3, pal::ink);
+        c.polygon({{18, 36 + lean}, {62, 36 + lean}, {40, 70 + lean}}, pal::grey_lt); // beard
+        if (p == shout) c.ellipse(30, 34 + lean, 20, 14, pal::red_dk).rect(32, 35 + lean, 16, 2, pal::white);
         c.outline(pal::ink);
         return c;
     };
-    const char* names[] = {"yama_jump", "yama_ani1", "yama_ani2", "yama_stand", "yama_shout"};
-    for (int i = 0; i < 5; ++i) add(a, ImageDef(names[i], pose(i)).box(8, 4, 56, 96));
-    add(a, ImageDef("yamajiji", pose(3)).box(8, 4, 56, 96));
+    const std::pair<const char*, int> poses[] = {{"yama_jump", jump},
+                                                 {"yama_ani1", stride},
+                                                 {"yama_ani2", crouch},
+                                                 {"yama_stand", stand},
+                                                 {"yama_shout", shout}};
+    for (auto [name, p] : poses) add(a, ImageDef(name, pose(p)).box(10, 4, 70, 96));
+    // His collision shape: the same in every pose, so he never sinks into the track or jerks.
+    add(a, ImageDef("yamajiji", pose(stand)).box(10, 4, 70, 96));
+    // The track: a long stone bed with rolling slats, as long as the walk and the leap back.
+    constexpr int kTrackW = 416;
     add(a, ImageDef("yama_track_ani", frames(4,
                                              [](int f) {
-                                                 Canvas c(256, 16, pal::stone_dk);
-                                                 c.rect(0, 0, 256, 2, pal::cream);
-                                                 for (int x = (f * 4) % 16; x < 256; x += 16)
+                                                 Canvas c(kTrackW, 16, pal::stone_dk);
+                                                 c.rect(0, 0, kTrackW, 2, pal::cream);
+                                                 for (int x = (f * 4) % 16; x < kTrackW; x += 16)
                                                      c.rect(x, 4, 8, 8, pal::stone);
-                                                 c.frame(0, 0, 256, 16, pal::ink);
+                                                 c.frame(0, 0, kTrackW, 16, pal::ink);
                                                  return c;
                                              }))
                .box());
-    Canvas floor(528, 72, pal::stone_dk);
-    floor.rect(0, 0, 528, 2, pal::cream).rect(0, 2, 528, 4, pal::stone);
-    for (int x = 0; x < 528; x += 32) floor.rect(x, 6, 1, 66, pal::ink);
+    // The trapdoor left of the track, broken open at the halt.
+    Canvas floor(112, 32, pal::wood_dk);
+    floor.rect(0, 0, 112, 3, pal::cream).rect(0, 3, 112, 3, pal::wood);
+    for (int x = 0; x < 112; x += 16) floor.rect(x, 6, 1, 26, pal::ink);
+    floor.frame(0, 0, 112, 32, pal::ink);
     add(a, ImageDef("yama_floor", floor).box());
     for (int n = 1; n <= 14; ++n) {
         Canvas b = plate(32, 32, pal::stone, pal::stone_lt, pal::stone_dk);
