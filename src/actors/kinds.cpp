@@ -4,6 +4,7 @@
 #include "actors/bosses/jorogumo.hpp"
 #include "actors/bosses/kappa.hpp"
 #include "actors/bosses/kirin.hpp"
+#include "actors/bosses/menreiki.hpp"
 #include "actors/bosses/mokumokuren.hpp"
 #include "actors/bosses/oni_tank.hpp"
 #include "actors/bosses/stand_in.hpp"
@@ -97,6 +98,7 @@ void register_kinds(rt::World& w)
     register_mokumokuren(w);
     register_kappa(w);
     register_yamajiji(w);
+    register_menreiki(w);
 }
 
 } // namespace actors

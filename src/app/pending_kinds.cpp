@@ -14,10 +14,6 @@ const std::vector<std::string_view>& pending_kinds()
     static const std::vector<std::string_view> names = {
         // the bosses' parts the arenas set out
         "wanyudo_mask",
-        "menreiki_parent",
-        "menreiki_y_mask",
-        "menreiki_b_mask",
-        "menreiki_r_mask",
     };
     // clang-format on
     return names;

@@ -610,51 +610,66 @@ void register_kirin(rt::Assets& a)
 
 void register_menreiki(rt::Assets& a)
 {
+    // Three stone masks that wake into painted faces: red, blue, yellow, told apart at a glance.
+    constexpr int kW = 48, kH = 56;
     struct Stone {
         const char* colour;
         const char* kind;
         Pixel main, dark;
+        int mood;
     };
-    const Stone stones[] = {{"red", "menreiki_r_mask", pal::red_lt, pal::red},
-                            {"blue", "menreiki_b_mask", pal::ice, pal::blue},
-                            {"yellow", "menreiki_y_mask", pal::fire_lt, pal::coin_dk}};
+    const Stone stones[] = {{"red", "menreiki_r_mask", pal::red_lt, pal::red, 3},
+                            {"blue", "menreiki_b_mask", pal::ice, pal::blue, 0},
+                            {"yellow", "menreiki_y_mask", pal::coin, pal::coin_dk, 1}};
     for (const auto& s : stones) {
+        // The stone: a grey slab whose carved face glows in its colour as it wakes.
         auto glow = frames(4, [&](int f) {
-            Canvas c(48, 48);
-            c.polygon({{24, 0}, {46, 14}, {40, 44}, {8, 44}, {2, 14}}, s.dark);
-            c.polygon({{24, 4}, {40, 16}, {36, 40}, {12, 40}, {6, 16}}, mix(s.dark, s.main, f / 3.0));
+            Canvas c(kW, kH);
+            c.polygon({{24, 0}, {46, 12}, {44, 50}, {24, 55}, {4, 50}, {2, 12}}, pal::stone_dk);
+            c.polygon({{24, 3}, {42, 14}, {40, 48}, {24, 52}, {8, 48}, {6, 14}}, pal::stone);
+            const Pixel carve = mix(pal::stone_dk, s.main, f / 3.0);
+            c.rect(12, 22, 8, 4, carve).rect(28, 22, 8, 4, carve).rect(16, 38, 16, 3, carve);
             c.outline(pal::ink);
             return c;
         });
-        add(a, ImageDef(std::string("menreiki_") + s.colour + "_stone", glow).box(0, 0, 48, 48));
-        add(a, ImageDef(s.kind, glow[0]).box(0, 0, 48, 48));
-        add(a, ImageDef(std::string("menreiki_") + s.colour + "_mask",
-                        face(48, 48, s.main, s.dark, pal::white, false, 2))
-                   .box(0, 0, 48, 48));
+        // Stone and face share one box: the mask's shape never changes as it wakes.
+        add(a, ImageDef(std::string("menreiki_") + s.colour + "_stone", glow).box(0, 0, kW, kH));
+        add(a, ImageDef(s.kind, glow).box(0, 0, kW, kH));
+        // The woken face, flickering its eyes while it flies.
+        auto face_frames = frames(2, [&](int f) {
+            Canvas c(kW, kH);
+            c.blit(face(kW, kH, s.main, s.dark, f ? pal::white : pal::pale_yellow, false, s.mood), 0, 0);
+            return c;
+        });
+        add(a, ImageDef(std::string("menreiki_") + s.colour + "_mask", face_frames).box(0, 0, kW, kH));
     }
-    add(a,
-        ImageDef("menreiki_jet", frames(2, [](int f) { return flame(16, 24, f, pal::white, pal::cyan_lt); }))
-            .none());
-    add(a, ImageDef("menreiki_b_shot", hostile_ball(12, pal::ice_dk)).box());
-    add(a, ImageDef("menreiki_blue_shot_a",
-                    [] {
-                        Canvas c(12, 12);
-                        c.polygon({{6, 0}, {12, 6}, {6, 12}, {0, 6}}, with_alpha(pal::ice, 200));
-                        c.set(6, 6, pal::white);
-                        return c;
-                    }())
-               .box());
-    add(a, ImageDef("menreiki_blue_shot_b",
-                    [] {
-                        Canvas c(16, 8);
-                        c.polygon({{0, 4}, {6, 0}, {16, 2}, {16, 6}, {6, 8}}, pal::ice);
-                        c.line(2, 4, 14, 4, pal::white);
-                        c.outline(pal::ice_dk);
-                        return c;
-                    }())
-               .box());
-    for (const char* n : {"menreiki_y_shot1", "menreiki_y_shot2", "menreiki_y_shot3"})
-        add(a, ImageDef(n, zap(16, 16, pal::eye)).box());
+    // The jet trails right of a mask flying left.
+    add(a, ImageDef("menreiki_jet", frames(2,
+                                           [](int f) {
+                                               Canvas c = flame(16, 24, f, pal::white, pal::cyan_lt);
+                                               return c.rotated90();
+                                           }))
+               .none());
+    auto ice = [](bool flying) {
+        Canvas c(40, 16);
+        if (flying) {
+            c.polygon({{0, 8}, {12, 1}, {39, 4}, {39, 12}, {12, 15}}, pal::ice);
+            c.line(4, 8, 36, 8, pal::white).line(20, 5, 36, 5, pal::white);
+            c.outline(pal::ice_dk);
+        } else {
+            c.polygon({{8, 8}, {20, 0}, {32, 8}, {20, 15}}, with_alpha(pal::ice, 200));
+            c.disc(20, 8, 2, pal::white);
+        }
+        return c;
+    };
+    add(a, ImageDef("menreiki_blue_shot_a", ice(false)).box(8, 0, 32, 16));
+    add(a, ImageDef("menreiki_blue_shot_b", ice(true)).box());
+    add(a, ImageDef("menreiki_y_shot1", zap(16, 8, pal::coin).rotated90()).box());
+    Canvas sweep(24, 8);
+    sweep.ellipse(0, 0, 24, 8, pal::coin).ellipse(4, 2, 16, 4, pal::white);
+    sweep.outline(pal::coin_dk);
+    add(a, ImageDef("menreiki_y_shot2", sweep).box());
+    add(a, ImageDef("menreiki_y_shot3", sweep).box());
     add(a, ImageDef("menreiki_r_effect", sparkle(8, pal::pale_yellow)).centre().none());
 }
 

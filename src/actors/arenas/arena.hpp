@@ -86,9 +86,10 @@ protected:
     void while_won_end() override;
 };
 
-// The mask dispatcher goes with the win.
+// The mask dispatcher goes with the win; a fight already won on the way in is not started again.
 struct lvl_z_menreiki : rt::Object<lvl_z_menreiki, arena> {
 protected:
+    bool halt_guard() const override;
     void while_won() override;
 };
 

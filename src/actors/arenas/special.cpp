@@ -110,6 +110,14 @@ void lvl_z_yamajiji::while_won_end()
 
 // ---- menreiki
 
+bool lvl_z_menreiki::halt_guard() const
+{
+    // With every mask beaten while it scrolled in, the halt would start the boss music over the
+    // win's silence: it scrolls through instead, and the dispatcher lets it go as after a fight.
+    if (!stand_in && count_named("menreiki_mask") == 0) return false;
+    return arena::halt_guard();
+}
+
 void lvl_z_menreiki::while_won()
 {
     arena::while_won();

@@ -22,6 +22,7 @@ void beat_stand_in(BossRun& r)
     for (const char* part : {"boss_stand_in", "joro_mask", "kirin_head", "chirizuka_head", "tanuki_body",
                              "tank_mask", "tank_cannon", "moku_screen", "kappa_head", "yamajiji"})
         if (rt::Instance* p = r.g.first(part)) rt::write_number(*p, "hp", 0);
+    for (rt::Instance* mask : r.g.all("menreiki_mask")) rt::write_number(*mask, "hp", 0);
 }
 
 TEST(Arenas, HaltWhereTheirThresholdIsFirstReachedAndHoldTheRunUntilWon)
