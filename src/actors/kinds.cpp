@@ -9,6 +9,7 @@
 #include "actors/bosses/oni_tank.hpp"
 #include "actors/bosses/stand_in.hpp"
 #include "actors/bosses/tanuki.hpp"
+#include "actors/bosses/wanyudo.hpp"
 #include "actors/bosses/yamajiji.hpp"
 #include "actors/enemies.hpp"
 #include "actors/hazards.hpp"
@@ -99,6 +100,7 @@ void register_kinds(rt::World& w)
     register_kappa(w);
     register_yamajiji(w);
     register_menreiki(w);
+    register_wanyudo(w);
 }
 
 } // namespace actors

@@ -13,7 +13,6 @@ const std::vector<std::string_view>& pending_kinds()
     // clang-format off
     static const std::vector<std::string_view> names = {
         // the bosses' parts the arenas set out
-        "wanyudo_mask",
     };
     // clang-format on
     return names;

@@ -233,14 +233,16 @@ void register_backdrops(rt::Assets& a)
 
 void register_wanyudo(rt::Assets& a)
 {
-    add(a, ImageDef("wanyudo_mask", face(48, 48, pal::paper, pal::red, pal::eye, true))
+    // A pale, horned face that turns at the hub of a burning cartwheel.
+    add(a, ImageDef("wanyudo_mask", face(40, 40, pal::paper, pal::red, pal::eye, true))
                .centre()
-               .disc(24, 26, 20));
-    add(a, ImageDef("wanyudo_wheel", wheel(128, 0)).centre().exact());
+               .disc(20, 20, 19));
+    // The wheel: its disc is what the flame weapon touches and where the sparks may show.
+    add(a, ImageDef("wanyudo_wheel", wheel(104, 0)).centre().disc(52, 52, 50));
     auto flames = frames(4, [](int f) { return flame(16, 16, f); });
-    add(a, ImageDef("wanyudo_flame_ani", flames).box());
-    add(a, ImageDef("wanyudo_flame_frozen", frozen(flames[0])).box(0, 0, 16, 16));
-    add(a, ImageDef("wanyudo_flame_effect", sparkle(8, pal::fire_lt)).centre().none());
+    add(a, ImageDef("wanyudo_flame_ani", flames).centre().box(2, 2, 14, 16));
+    add(a, ImageDef("wanyudo_flame_frozen", frozen(flames[0])).centre().box(2, 2, 14, 16));
+    add(a, ImageDef("wanyudo_flame_effect", sparkle(8, pal::white)).centre().none());
 }
 
 void register_oni_tank(rt::Assets& a)

@@ -19,8 +19,9 @@ using boss_run::BossRun;
 // mask first, then its cannon in the same frame).
 void beat_stand_in(BossRun& r)
 {
-    for (const char* part : {"boss_stand_in", "joro_mask", "kirin_head", "chirizuka_head", "tanuki_body",
-                             "tank_mask", "tank_cannon", "moku_screen", "kappa_head", "yamajiji"})
+    for (const char* part :
+         {"boss_stand_in", "joro_mask", "kirin_head", "chirizuka_head", "tanuki_body", "tank_mask",
+          "tank_cannon", "moku_screen", "kappa_head", "yamajiji", "wanyudo_mask"})
         if (rt::Instance* p = r.g.first(part)) rt::write_number(*p, "hp", 0);
     for (rt::Instance* mask : r.g.all("menreiki_mask")) rt::write_number(*mask, "hp", 0);
 }
@@ -236,10 +237,31 @@ TEST(Arenas, TheFinalArenaFadesTheMusicAsItComesAndEndsTheRunWhenWon)
     EXPECT_EQ(r.count("game_clear"), 1);
 }
 
-TEST(Arenas, AStandInFightCanBeWonBySheerPatience)
+// An arena whose boss is not built yet, where the stand-in fights; none once every boss is.
+const char* stand_in_arena()
 {
     BossRun r;
-    actors::arena* a = r.bring("lvl_z_wanyudo");
+    for (const actors::ArenaRow& row : actors::arena_rows())
+        if (*row.boss && !r.w().kind(row.boss)) return row.kind;
+    return nullptr;
+}
+
+int count_backdrops(BossRun& r)
+{
+    int n = 0;
+    for (const actors::ArenaRow& row : actors::arena_rows())
+        for (const actors::ArenaContent& c : row.contents)
+            if (std::string_view(c.kind).ends_with("_bg") || std::string_view(c.kind) == "moku_bg_sprite")
+                n += r.count(c.kind);
+    return n;
+}
+
+TEST(Arenas, AStandInFightCanBeWonBySheerPatience)
+{
+    const char* kind = stand_in_arena();
+    if (!kind) GTEST_SKIP() << "every boss fights in its own arena";
+    BossRun r;
+    actors::arena* a = r.bring(kind);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->stand_in, 1);
     ASSERT_TRUE(r.until_halt());
@@ -250,10 +272,12 @@ TEST(Arenas, AStandInFightCanBeWonBySheerPatience)
 // arena go, and the arena's backdrop leaves the room with it.
 TEST(Arenas, AStandInSweptAwayStillLetsTheRunGoOn)
 {
+    const char* kind = stand_in_arena();
+    if (!kind) GTEST_SKIP() << "every boss fights in its own arena";
     for (bool halted : {false, true}) {
         SCOPED_TRACE(halted ? "in the fight" : "scrolling in");
         BossRun r;
-        actors::arena* a = r.bring("lvl_z_wanyudo");
+        actors::arena* a = r.bring(kind);
         ASSERT_NE(a, nullptr);
         if (halted) {
             ASSERT_TRUE(r.until_halt());
@@ -265,8 +289,7 @@ TEST(Arenas, AStandInSweptAwayStillLetsTheRunGoOn)
         r.frames(3);
         ASSERT_NE(r.robot(), nullptr);
         EXPECT_EQ(r.robot()->run, 1);
-        EXPECT_TRUE(r.frames_until([&] { return r.count("wanyudo_bg") == 0; }, 600))
-            << "the backdrop goes too";
+        EXPECT_TRUE(r.frames_until([&] { return count_backdrops(r) == 0; }, 600)) << "the backdrop goes too";
     }
 }
 

@@ -85,14 +85,14 @@ TEST(BossFraming, TheFlashIsWhiteForThirtyFramesAndGoneInItsHundredAndThirtieth)
 TEST(BossFraming, ADefeatPaysOnceAndTheArenaResumesWhileTheFlashIsAtThreeTenths)
 {
     BossRun r;
-    actors::arena* a = r.bring("lvl_z_wanyudo");
+    actors::arena* a = r.bring("lvl_z_yamajiji");
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(r.until_halt());
     r.frames(20);
-    EXPECT_EQ(r.music()->boss, 1) << "the stand-in's intro starts the boss music";
-    auto* boss = r.w().first<actors::boss_stand_in>();
+    EXPECT_EQ(r.music()->boss, 1) << "the arena's intro starts the boss music";
+    rt::Instance* boss = r.g.first("yamajiji"); // beaten before his first block: a plain fade
     ASSERT_NE(boss, nullptr);
-    boss->hp = 0;
+    rt::write_number(*boss, "hp", 0);
     r.frame();
     EXPECT_EQ(r.music()->boss, 2) << "silence";
     EXPECT_EQ(r.count("white_out"), 1);
@@ -102,7 +102,8 @@ TEST(BossFraming, ADefeatPaysOnceAndTheArenaResumesWhileTheFlashIsAtThreeTenths)
     }
     rt::Instance* flash = r.g.first("white_out");
     ASSERT_TRUE(r.frames_until([&] { return a->activate == 2; }, 200));
-    EXPECT_NEAR(flash->alpha, 0.3, 1e-9);
+    // A hundred frames of fade: the defeat's own frame counts as the first, so the flash is at 0.31.
+    EXPECT_NEAR(flash->alpha, 0.31, 1e-9);
     EXPECT_EQ(r.count("explosion_boss") + r.count("white_out"), 1) << "paid once";
 }
 

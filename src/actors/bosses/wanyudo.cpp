@@ -1,0 +1,385 @@
+// Wanyudo: the face stops and turns at the halt and brings the wheel; the wheel rolls its loop,
+// orders a flame every 100 frames (every 50 once the face is down to 200) and, once the face is
+// beaten, darkens and fades before it lets the arena go.
+#include "actors/bosses/wanyudo.hpp"
+
+#include "player/shots.hpp"
+#include "runtime/engine.hpp"
+#include "runtime/math.hpp"
+#include "state/links.hpp"
+#include "state/run_flow.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace actors {
+
+namespace {
+// ---- the face
+constexpr double kLife = 400;
+constexpr double kUpright = 360; // the face's turn while it waits
+constexpr Offset kCoins{8, 12}, kStar{8, 12};
+
+// ---- the wheel
+constexpr double kRouteSpeed = 0.25; // slow enough to read: a lap of the loop is about 45 s
+constexpr int kFadeIn = 2;           // alph per frame, so 50 frames
+constexpr int kTurnWraps = 359;      // ani runs 1 to 358, then 0 for a frame
+constexpr double kFlameLife = 125;
+constexpr int kWindowEvery = 100; // the launch counter's windows: above 100k, below 100k + 10
+constexpr int kWindowOpen = 10;
+constexpr int kLastWindow = 800; // above this, the first flame's turn
+// Windows 1 to 7: which flame each orders; the first flame closes the lap.
+constexpr int kLaunchOrder[] = {8, 4, 7, 3, 6, 2, 5};
+
+// The loop: an ellipse through the face's halt point (room 433, 112), its centre kept well inside
+// the view and low enough that a jumping robot's shots reach the face on the hub.
+constexpr double kRouteRx = 70, kRouteRy = 30;
+constexpr double kRouteStartAngle = 45; // where on the ellipse the halt point lies
+constexpr int kRoutePoints = 36;
+
+// ---- the flames
+constexpr double kRingSpeed = 0.75; // steering back to its place, hovering about it
+constexpr double kFlySpeed = 5;
+constexpr double kAimDx = 8, kAimDy = 8; // at the robot's body
+constexpr double kFlameDamage = 10;
+constexpr Offset kFlameBurst{8, 12};
+constexpr double kFlameAnim = 0.6;
+constexpr int kThawRestores = 5; // a freeze lowers `activate` by this; the thaw gives it back
+constexpr int kFlames = 8;
+// Ring places by position, counter-clockwise from the top.
+constexpr Offset kRing[kFlames] = {{0, -46}, {-32, -32}, {-46, 0}, {-32, 32},
+                                   {0, 46},  {32, 32},   {46, 0},  {32, -32}};
+
+// ---- the sparks
+constexpr int kSparkSpread = 80; // -40 to +40 about the hub
+constexpr double kSparkRise = 2;
+constexpr double kSparkStartAlpha = 60, kSparkFade = 2;
+constexpr rt::Color kSparkOrange = rt::rgb(255, 128, 0), kSparkRed = rt::rgb(255, 0, 0);
+
+constexpr double kDepthWheel = kDepthBoss + 1, kDepthFlame = kDepthBossShot;
+
+std::string flame_kind(int n)
+{
+    return "wanyudo_flame" + std::to_string(n);
+}
+
+wanyudo_wheel* the_wheel()
+{
+    return rt::world().first<wanyudo_wheel>();
+}
+
+// The one face, or nothing when there is none or (never in play) more than one.
+wanyudo_mask* the_mask()
+{
+    return rt::world().count<wanyudo_mask>() == 1 ? rt::world().first<wanyudo_mask>() : nullptr;
+}
+
+rt::Instance* first_flame(int n)
+{
+    return first_named(flame_kind(n));
+}
+
+struct FlameNumber {
+    int n;
+};
+constexpr FlameNumber kNumbers[kFlames] = {{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}};
+} // namespace
+
+// ---- the face
+
+void wanyudo_mask::on_create()
+{
+    hp = kLife;
+    aim_x = aim_y = 0;
+    frozen = -1;
+    activate = 0;
+    ani = kUpright;
+    set_motion(180, kScrollSpeed); // keeps its place on the arena as it scrolls in
+}
+
+void wanyudo_mask::on_step()
+{
+    if (activate == 1) {
+        ani -= 1;
+        hspeed = 0;
+    }
+    angle = ani; // the counter falls: it turns clockwise
+    if (rt::eq(ani, 0)) ani = 359;
+    if (activate == 1 && !the_wheel() && !state::any_of("death")) {
+        rt::world().create<wanyudo_wheel>(x, y);
+        start_fight_intro();
+    }
+    if (hp <= 0) {
+        destroy();
+        rt::world().destroy_all<shot_parent>(); // the flames vanish with it, without a burst
+    }
+}
+
+void wanyudo_mask::on_end_step()
+{
+    // Rides the hub, taken after the wheel's move of this frame.
+    if (rt::world().count<wanyudo_wheel>() != 1) return;
+    const wanyudo_wheel* w = the_wheel();
+    x = w->x;
+    y = w->y;
+}
+
+void wanyudo_mask::on_destroy()
+{
+    pay_reward(*this, kCoins, kStar);
+}
+
+// ---- the wheel
+
+void wanyudo_wheel::on_create()
+{
+    ani = 0;
+    flame = 0;
+    alph = 0;
+    flamehp = kFlameLife;
+    play("oni_flame_shot");
+    blend = rt::kWhite;
+    alpha = 0;
+    for (int n = 1; n <= kFlames; ++n) create_named(flame_kind(n), x, y);
+    start_path(rt::world().path("wanyudo_route"), kRouteSpeed);
+}
+
+void wanyudo_wheel::enter(Phase p)
+{
+    if (phase == p) return;
+    phase = p;
+    phase_frames = 0;
+}
+
+int wanyudo_wheel::sector() const
+{
+    return ani > 0 ? (ani - 1) / 45 : -1;
+}
+
+void wanyudo_wheel::on_step()
+{
+    ++phase_frames;
+    ani += 1;
+    angle = ani;
+    flame += 1;
+    wanyudo_mask* m = the_mask();
+    const bool fast = m && m->hp > 0 && m->hp <= wanyudo_mask::kFastAtOrBelow;
+    if (fast) {
+        flame += 1;
+        rt::world().create<wanyudo_flame_effect>(x, y);
+    }
+    if (m) {
+        blend = rt::kWhite;
+        alpha = std::min(alph, 100) / 100.0;
+        if (alph < 100) alph += kFadeIn;
+        enter(alph < 100 ? Phase::fading_in : fast ? Phase::fast : Phase::rolling);
+    } else {
+        // The face is gone: it darkens and fades from whatever it had reached.
+        blend = rt::kBlack;
+        alpha = std::max(alph, 0) / 100.0;
+        alph -= 1;
+        enter(Phase::fading_out);
+    }
+    if (ani == kTurnWraps) ani = 0;
+    schedule();
+    if (alph < 0) {
+        destroy();
+        release_arena("lvl_z_wanyudo");
+    }
+}
+
+void wanyudo_wheel::schedule()
+{
+    // Each test reads the counter as the tests before it left it: a gone flame's window costs
+    // one frame, the counter jumping to just below the next.
+    for (int k = 1; k <= 7; ++k) {
+        if (flame <= kWindowEvery * k || flame >= kWindowEvery * k + kWindowOpen) continue;
+        if (rt::Instance* f = first_flame(kLaunchOrder[k - 1])) {
+            auto* fl = static_cast<wanyudo_flame*>(f);
+            if (fl->activate != static_cast<int>(wanyudo_flame::State::flying))
+                fl->activate = static_cast<int>(wanyudo_flame::State::ordered);
+        } else {
+            flame = kWindowEvery * (k + 1);
+        }
+    }
+    if (flame <= kLastWindow) return;
+    rt::Instance* f = first_flame(1);
+    if (f) {
+        auto* fl = static_cast<wanyudo_flame*>(f);
+        if (fl->activate != static_cast<int>(wanyudo_flame::State::flying))
+            fl->activate = static_cast<int>(wanyudo_flame::State::ordered);
+    }
+    flame = f ? 0 : kWindowEvery;
+}
+
+void wanyudo_wheel::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("hp", hp);
+    f.field("ani", ani);
+    f.field("flame", flame);
+    f.field("alph", alph);
+    f.field("flamehp", flamehp);
+    f.field("phase_frames", phase_frames);
+}
+
+// ---- the flames
+
+int wanyudo_flame::number() const
+{
+    const auto* d = kind->data_as<FlameNumber>();
+    return d ? d->n : 1;
+}
+
+int wanyudo_flame::ring_position(int sector, int number)
+{
+    const int p = (sector - number + 1) % kFlames;
+    return p < 0 ? p + kFlames : p;
+}
+
+void wanyudo_flame::on_create()
+{
+    aim_x = aim_y = 0;
+    set_image("wanyudo_flame_ani");
+    frame = 0;
+    image_speed = kFlameAnim;
+    activate = static_cast<int>(State::ring);
+    frozen = -1;
+    hspd = vspd = 0;
+    const wanyudo_wheel* w = the_wheel();
+    hp = w ? w->flamehp : kFlameLife;
+}
+
+void wanyudo_flame::on_step()
+{
+    frozen -= 1;
+    const wanyudo_wheel* w = the_wheel();
+    if (activate == static_cast<int>(State::ring) && w && w->ani > 0) {
+        const Offset o = kRing[ring_position(w->sector(), number())];
+        move_toward(w->x + o.dx, w->y + o.dy, kRingSpeed);
+    }
+    if (activate == static_cast<int>(State::ordered))
+        if (const rt::Instance* r = robot()) {
+            // Aimed once: it flies straight and does not home.
+            move_toward(r->x + kAimDx, r->y + kAimDy, kFlySpeed);
+            play("oni_flame_shot");
+            activate = static_cast<int>(State::flying);
+        }
+    if (hp <= 0 || !rt::world().exists<wanyudo_mask>()) {
+        destroy();
+        create_named("explosion_mid", x + kFlameBurst.dx, y + kFlameBurst.dy);
+    }
+}
+
+void wanyudo_flame::on_end_step()
+{
+    // Its own freeze: the speeds kept while free, held at 0 while frozen, given back at the thaw.
+    if (frozen < 0) {
+        hspd = hspeed;
+        vspd = vspeed;
+    } else if (frozen == 0) {
+        hspeed = hspd;
+        vspeed = vspd;
+        activate += kThawRestores;
+        set_image("wanyudo_flame_ani");
+        image_speed = kFlameAnim;
+    } else {
+        hspeed = vspeed = 0;
+        set_image("wanyudo_flame_frozen");
+        image_speed = 1;
+    }
+}
+
+void wanyudo_flame::on_outside_room()
+{
+    // Back to the hub, from where it steers out to its place again.
+    activate = static_cast<int>(State::ring);
+    if (const wanyudo_wheel* w = the_wheel()) {
+        x = w->x;
+        y = w->y;
+    }
+}
+
+void wanyudo_flame::on_robot(giga& robot)
+{
+    hurt_robot(robot, kFlameDamage); // it flies on
+}
+
+void wanyudo_flame::on_bullet(rt::Instance& bullet)
+{
+    // The bullet has dealt its hit in its own handler, earlier in the stage.
+    bullet.destroy();
+}
+
+void wanyudo_flame::fields(rt::Fields& f)
+{
+    shot_parent::fields(f);
+}
+
+// ---- the sparks
+
+void wanyudo_flame_effect::on_create()
+{
+    set_motion(90, kSparkRise);
+    ani_alpha = kSparkStartAlpha;
+    ani_color = rt::rng().irandom(1);
+    spawn_x = rt::rng().irandom(kSparkSpread);
+    spawn_y = rt::rng().irandom(kSparkSpread);
+    x += spawn_x - kSparkSpread / 2;
+    y += spawn_y - kSparkSpread / 2;
+    if (!wanyudo_wheel::registered || !rt::world().instance_at(x, y, *wanyudo_wheel::registered)) {
+        destroy();
+        return;
+    }
+    blend = ani_color == 1 ? kSparkRed : kSparkOrange;
+    alpha = 1;
+}
+
+void wanyudo_flame_effect::on_step()
+{
+    ani_alpha -= kSparkFade;
+    alpha = std::max(0.0, ani_alpha) / 100;
+    if (ani_alpha < 0) destroy();
+}
+
+void wanyudo_flame_effect::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("ani_alpha", ani_alpha);
+    f.field("ani_color", ani_color);
+    f.field("spawn_x", spawn_x);
+    f.field("spawn_y", spawn_y);
+}
+
+void register_wanyudo(rt::World& w)
+{
+    rt::Path route;
+    route.closed = true;
+    const double a0 = kRouteStartAngle;
+    const double x0 = kRouteRx * rt::dcos(a0), y0 = -kRouteRy * rt::dsin(a0);
+    for (int i = 0; i < kRoutePoints; ++i) {
+        const double a = a0 + 360.0 * i / kRoutePoints; // counter-clockwise, as the wheel turns
+        route.points.emplace_back(kRouteRx * rt::dcos(a) - x0, -kRouteRy * rt::dsin(a) - y0);
+    }
+    w.add_path("wanyudo_route", std::move(route));
+
+    w.add<wanyudo_mask>({.name = "wanyudo_mask", .image = "wanyudo_mask", .depth = kDepthBoss});
+    w.add<wanyudo_wheel>({.name = "wanyudo_wheel", .image = "wanyudo_wheel", .depth = kDepthWheel});
+    // The flame weapon's touch on the wheel cuts the face down to its fast phase.
+    player::shots_hit<wanyudo_wheel, player::Target::wanyudo_wheel>(w);
+    w.add<wanyudo_flame>({.name = "wanyudo_flame", .visible = false});
+    for (const FlameNumber& n : kNumbers) {
+        auto k = w.add_data<wanyudo_flame>({.name = flame_kind(n.n),
+                                            .image = "wanyudo_flame_ani",
+                                            .parent = "wanyudo_flame",
+                                            .depth = kDepthFlame},
+                                           n);
+        k.collides<giga>(&wanyudo_flame::on_robot);
+        k.collides<rt::Instance>("z_shot", &wanyudo_flame::on_bullet);
+    }
+    w.add<wanyudo_flame_effect>(
+        {.name = "wanyudo_flame_effect", .image = "wanyudo_flame_effect", .depth = kDepthFlame - 1});
+}
+
+} // namespace actors
