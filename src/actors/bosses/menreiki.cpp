@@ -97,15 +97,17 @@ rt::Instance* the_arena()
 } // namespace
 
 struct menreiki_shot::Row {
+    double hp;
+    Offset aim;
     double damage;
     const char* burst;
     Offset burst_at;
 };
 
 namespace {
-const menreiki_shot::Row kIce{5, "explosion_mid", {0, 0}};
-const menreiki_shot::Row kBolt{2, "explosion_sml", {7, 3}};
-const menreiki_shot::Row kFloorShot{10, "explosion_sml", {7, 3}};
+const menreiki_shot::Row kIce{5, {32, 8}, 5, "explosion_mid", {0, 0}};
+const menreiki_shot::Row kBolt{20, {4, 3}, 2, "explosion_sml", {7, 3}};
+const menreiki_shot::Row kFloorShot{20, {4, 3}, 10, "explosion_sml", {7, 3}};
 struct FloorShot {
     const char* kind;
     int dir;
@@ -408,6 +410,15 @@ const menreiki_shot::Row& menreiki_floor_shot::row() const
     return kFloorShot;
 }
 
+void menreiki_shot::on_create()
+{
+    hp = row().hp;
+    aim_x = row().aim.dx;
+    aim_y = row().aim.dy;
+    frozen = -1;
+    activate = 0;
+}
+
 void menreiki_shot::on_step()
 {
     if (hp <= 0) destroy();
@@ -424,11 +435,7 @@ void menreiki_shot::on_robot(giga& robot)
 
 void menreiki_b_shot::on_create()
 {
-    hp = 5;
-    aim_x = 32;
-    aim_y = 8;
-    frozen = -1;
-    activate = 0;
+    menreiki_shot::on_create();
     alph = 0;
     spawn_y = rt::rng().irandom(kIceDropMax);
     y += spawn_y;
@@ -458,11 +465,7 @@ void menreiki_b_shot::fields(rt::Fields& f)
 
 void menreiki_y_shot1::on_create()
 {
-    hp = 20;
-    aim_x = 4;
-    aim_y = 3;
-    frozen = -1;
-    activate = 0;
+    menreiki_shot::on_create();
     play("menreiki_zap_sound");
     vspeed = kBoltFall;
 }
@@ -479,11 +482,7 @@ void menreiki_y_shot1::on_step()
 
 void menreiki_floor_shot::on_create()
 {
-    hp = 20;
-    aim_x = 4;
-    aim_y = 3;
-    frozen = -1;
-    activate = 0;
+    menreiki_shot::on_create();
     y = kFloorY;
     const auto* s = kind->data_as<FloorShot>();
     hspeed = (s ? s->dir : -1) * kFloorSweep;

@@ -100,6 +100,7 @@ struct menreiki_r_effect : rt::Object<menreiki_r_effect, rt::Instance> {
 struct menreiki_shot : rt::Object<menreiki_shot, enemy_parent> {
     struct Row;
     virtual const Row& row() const;
+    void on_create() override;
     void on_step() override;
     void on_robot(giga& robot);
     void on_outside_room() override { destroy(); }

@@ -96,6 +96,20 @@ struct BossRun {
             max);
     }
 
+    // The robot lost in the middle of a fight and a continue bought: back in the run, restored
+    // from the checkpoint. False if any step of that does not come.
+    bool die_and_buy_continue()
+    {
+        player::mc().account_mon = 100;
+        if (!robot()) return false;
+        robot()->hp = 0;
+        if (!g.run_until([&] { return g.room() == "continue_room"; }, 400)) return false;
+        if (!state::buy_continue()) return false;
+        if (!g.run_until([&] { return g.room() == "the_game" && robot(); }, 100)) return false;
+        g.run(2);
+        return true;
+    }
+
     int count(const char* kind) { return g.count(kind); }
     // Of a kind, those at or right of the arena: what the arena set out, not what earlier pieces did.
     int count_on_arena(const char* kind)
