@@ -425,23 +425,30 @@ void register_equip(rt::Assets& a)
 
 void register_levels(rt::Assets& a)
 {
-    Canvas city = panel(128, 80, pal::violet);
+    // The tile leaves room under it for the level's name, drawn 64 px below its top.
+    Canvas city = panel(112, 60, pal::violet);
     {
-        Canvas view(124, 76);
-        view.gradient_v(0, 0, 124, 76, pal::night, pal::glow, 4);
-        view.polygon({{0, 76}, {0, 40}, {30, 26}, {60, 44}, {90, 20}, {124, 36}, {124, 76}}, pal::far2);
-        for (int x = 0; x < 124; x += 20) view.rect(x + 2, 52 - (x % 40) / 4, 16, 30, pal::far1);
-        view.rect(0, 66, 124, 10, pal::wood).rect(0, 66, 124, 2, pal::cream);
+        Canvas view(108, 56);
+        view.gradient_v(0, 0, 108, 56, pal::night, pal::glow, 4);
+        view.polygon({{0, 56}, {0, 30}, {26, 18}, {52, 32}, {78, 12}, {108, 26}, {108, 56}}, pal::far2);
+        for (int x = 0; x < 108; x += 18) view.rect(x + 2, 36 - (x % 36) / 4, 14, 24, pal::far1);
+        view.rect(0, 48, 108, 8, pal::wood).rect(0, 48, 108, 2, pal::cream);
         city.blit(view, 2, 2);
     }
     add(a, ImageDef("select_oldcity", city).box());
     add(a, ImageDef("level_highlight", frames(2,
                                               [](int f) {
-                                                  Canvas c(132, 84);
-                                                  c.frame(0, 0, 132, 84, f ? pal::white : pal::gold, 2);
+                                                  Canvas c(116, 64);
+                                                  c.frame(0, 0, 116, 64, f ? pal::white : pal::gold, 2);
                                                   return c;
                                               }))
                .none());
+    // The levels still to come: a dark tile with a padlock, under a white veil.
+    Canvas locked = panel(112, 60, pal::plum);
+    locked.ellipse_ring(46, 12, 20, 22, pal::grey, 3)
+        .rect(42, 24, 28, 22, pal::grey)
+        .rect(54, 30, 4, 8, pal::ink);
+    add(a, ImageDef("level_locked", locked).none());
     for (auto [name, hint] :
          {std::pair{"loading_pc", "PRESS SPACE TO JUMP"}, std::pair{"loading_mobile", "TAP TO JUMP"}}) {
         Canvas c(528, 296, pal::black);

@@ -1,5 +1,7 @@
 #include "app/subsystems.hpp"
 #include "screens/equip.hpp"
+#include "screens/level_menu.hpp"
+#include "screens/loading.hpp"
 #include "screens/main_menu.hpp"
 #include "screens/options.hpp"
 #include "screens/passcode.hpp"
@@ -20,6 +22,8 @@ void register_kinds(rt::World& w)
     register_passcode(w);
     register_shop(w);
     register_equip(w);
+    register_level_menu(w);
+    register_loading(w);
 }
 
 } // namespace screens

@@ -102,10 +102,10 @@ void item_text(double x, double y, const std::string& text, rt::Align align, rt:
     shadowed(x, y, 1, text, s, kBodyShadow, color);
 }
 
-void heading_text(double x, double y, const std::string& text)
+void heading_text(double x, double y, const std::string& text, double shadow)
 {
     rt::TextStyle s{.font = font(art::fonts::kHeading), .align = rt::Align::center};
-    shadowed(x, y, 2, text, s, kLabelShadow, rt::kWhite);
+    shadowed(x, y, shadow, text, s, kLabelShadow, rt::kWhite);
 }
 
 void price_text(double right_x, double y, int64_t price)
@@ -130,6 +130,7 @@ void menu_button::on_create()
 void menu_button::on_click()
 {
     if (choosing && screen_leaving()) return;
+    if (leading && !pressed() && screen_leaving()) return;
     if (!accepts_click()) return;
     on_press();
 }
@@ -278,6 +279,14 @@ bool screen_leaving()
     return false;
 }
 
+void abandon_run()
+{
+    state::master_controller& m = state::mc();
+    m.runner_lvl = 0;
+    m.player = 0;
+    m.account_continues = 1;
+}
+
 // ---------------------------------------------------------------- pointer
 
 void mousie::on_create()
@@ -419,7 +428,9 @@ void register_widgets(rt::World& w)
         {"select", true, "back_button", true, true},
         {"get_equipped", true, "back_button", true, true},
         {"runner_levels", true, "back_button", false, false},
-        {"continue_room", false, nullptr, false, true},
+        {"continue_room", true, nullptr, true, true}, // the pointer lights the click fields
+        {"clear_room", true, nullptr, true, true},
+        {"pause_room", true, nullptr, true, false},
         {"passcode_room", true, "back_menu_button", false, false},
         {"options_room", true, "back_menu_button", false, false},
         {"shop_room", true, "back_menu_button", false, false},

@@ -60,7 +60,8 @@ void body_text(double x, double y, const std::string& text, rt::Align align = rt
 void name_text(double x, double y, const std::string& text); // popup robot name
 void item_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left,
                rt::Color color = kItemCream);
-void heading_text(double x, double y, const std::string& text); // centred
+// Centred; its shadow `shadow` px down and right (the clear screen's heading pops it further).
+void heading_text(double x, double y, const std::string& text, double shadow = 2);
 // "(" + price + "x )", its right end at x, with the coin 20 px left of that end.
 void price_text(double right_x, double y, int64_t price);
 
@@ -69,6 +70,9 @@ struct menu_button : rt::Object<menu_button, rt::Instance> {
     // Choosing controls (portraits, list entries) ignore clicks once a leading control has started
     // the screen's room transition, so the choice the next screen reads cannot change on the way.
     bool choosing = false;
+    // Leading controls (the ways off a screen) ignore clicks once another one has started the
+    // screen's room transition; a repeat of the one that did is still taken.
+    bool leading = false;
 
     void on_create() override;
     void on_click() final;
@@ -143,6 +147,10 @@ void destroy_kinds(std::initializer_list<std::string_view> kinds);
 void set_locked(std::string_view kind, int value);
 // Whether a leading control has started a room transition (fade-ins do not count).
 bool screen_leaving();
+
+// The run is given up (NO, END GAME, the end field, a clear): no level, no robot, and the next
+// continue at its first price. Nothing is written.
+void abandon_run();
 
 // ---- the pointer for keyboard and gamepad play on desktop
 struct mousie : rt::Object<mousie, rt::Instance> {
