@@ -5,6 +5,7 @@
 #include "screens/main_menu.hpp"
 #include "screens/options.hpp"
 #include "screens/passcode.hpp"
+#include "screens/pause_screen.hpp"
 #include "screens/robot_select.hpp"
 #include "screens/shop.hpp"
 #include "screens/title.hpp"
@@ -24,6 +25,7 @@ void register_kinds(rt::World& w)
     register_equip(w);
     register_level_menu(w);
     register_loading(w);
+    register_pause_screen(w);
 }
 
 } // namespace screens
