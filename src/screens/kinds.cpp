@@ -1,5 +1,6 @@
 #include "app/subsystems.hpp"
 #include "screens/equip.hpp"
+#include "screens/continue_screen.hpp"
 #include "screens/level_menu.hpp"
 #include "screens/loading.hpp"
 #include "screens/main_menu.hpp"
@@ -25,6 +26,7 @@ void register_kinds(rt::World& w)
     register_equip(w);
     register_level_menu(w);
     register_loading(w);
+    register_continue_screen(w);
     register_pause_screen(w);
 }
 
