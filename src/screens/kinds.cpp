@@ -1,6 +1,7 @@
 #include "app/subsystems.hpp"
-#include "screens/equip.hpp"
+#include "screens/clear_screen.hpp"
 #include "screens/continue_screen.hpp"
+#include "screens/equip.hpp"
 #include "screens/level_menu.hpp"
 #include "screens/loading.hpp"
 #include "screens/main_menu.hpp"
@@ -27,6 +28,7 @@ void register_kinds(rt::World& w)
     register_level_menu(w);
     register_loading(w);
     register_continue_screen(w);
+    register_clear_screen(w);
     register_pause_screen(w);
 }
 
