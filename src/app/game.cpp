@@ -25,7 +25,6 @@ void register_all(rt::Engine& e, Games games)
     pieces::register_kinds(e.world);
     actors::register_kinds(e.world);
     screens::register_kinds(e.world);
-    declare_pending_kinds(e.world);
     pieces::check_contents(e.world);
 }
 

@@ -3,9 +3,6 @@
 
 #include "runtime/engine.hpp"
 
-#include <string_view>
-#include <vector>
-
 namespace game {
 
 // How many games the program makes. Tests make hundreds, so the art is made once and copied into
@@ -14,10 +11,6 @@ enum class Games { many, one };
 
 // Registers art, kinds and rooms. The kind table's order is the collision stage's order.
 void register_all(rt::Engine& e, Games games = Games::many);
-// The kinds still to come: names the game creates before any subsystem registers them. Small
-// test worlds declare them too.
-const std::vector<std::string_view>& pending_kinds();
-void declare_pending_kinds(rt::World& w);
 // Creates the persistent state and enters the first room.
 void start(rt::Engine& e);
 

@@ -77,7 +77,6 @@ public:
                     w.add_data<content>({.name = k}, nullptr);
                 else
                     left_out.push_back(k);
-            w.add_pending_kinds(left_out);
             if (o.robot && !w.kind("giga")) w.add<robot>({.name = "giga"});
             for (const char* k : {"teleporter_effect", "character_teleport_effect", "game_clear",
                                   "character_spawn", "jump_notice", "fire_notice", "music_object", "heart",
