@@ -15,13 +15,8 @@ namespace {
 
 TEST(EasyRun, TheFightingPilotReachesAndWinsTheFirstBossSlot)
 {
-    harness::Options o;
-    o.seed = 1;
-    harness::Game g(o);
-    auto& mc = state::mc();
-    mc.runner_difficulty = 1;
-    mc.runner_lvl = 1;
-    mc.player = 1;
+    harness::Game g(pilot::seeded(1));
+    pilot::choose_run(1);
     int64_t arena_id = 0;
     std::string kind;
     g.on_created([&](rt::Instance& i) {
@@ -38,8 +33,9 @@ TEST(EasyRun, TheFightingPilotReachesAndWinsTheFirstBossSlot)
     for (int f = 0; f < 30000; ++f) {
         if (g.room() == "continue_room") {
             if (continues == 10) break;
-            mc.account_mon = std::max<int64_t>(mc.account_mon, 100);
-            if (state::buy_continue()) ++continues;
+            bool paid = false;
+            pilot::pay_for_continue(paid);
+            continues += paid;
         }
         if (p.step()) break;
         if (actors::arena* a = arena())

@@ -16,13 +16,9 @@ namespace {
 TEST(EasyRun, TheFightingPilotFightsThroughTheBossSlotsAndRecordsHowItWent)
 {
     for (uint64_t seed : {1u, 2u, 3u}) {
-        harness::Options o;
-        o.seed = seed;
-        harness::Game g(o);
+        harness::Game g(pilot::seeded(seed));
+        pilot::choose_run(1);
         auto& mc = state::mc();
-        mc.runner_difficulty = 1;
-        mc.runner_lvl = 1;
-        mc.player = 1;
         pilot::Outcome out;
         int won = 0;
         g.on_created([&](rt::Instance& i) {
@@ -37,10 +33,9 @@ TEST(EasyRun, TheFightingPilotFightsThroughTheBossSlotsAndRecordsHowItWent)
         for (int f = 0; f < 40000; ++f) {
             if (g.room() == "continue_room") {
                 if (continues == 10) break;
-                const int64_t before = mc.account_mon;
-                mc.account_mon = std::max<int64_t>(mc.account_mon, 100);
-                bought += mc.account_mon - before;
-                if (state::buy_continue()) ++continues;
+                bool paid = false;
+                bought += pilot::pay_for_continue(paid);
+                continues += paid;
             }
             const auto* a = g.world().first<actors::arena>();
             auto* r = g.world().first<player::giga>();

@@ -7,7 +7,9 @@
 #include "harness/harness.hpp"
 #include "player/robot.hpp"
 #include "state/master_controller.hpp"
+#include "state/run_flow.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -69,17 +71,38 @@ struct Outcome {
     }
 };
 
-// GIGA from the run's start until the clear, the continue screen or max_frames.
-inline Outcome fly(int difficulty, uint64_t seed, int max_frames)
+inline harness::Options seeded(uint64_t seed)
 {
     harness::Options o;
     o.seed = seed;
-    harness::Game g(o);
+    return o;
+}
+
+// GIGA on the old city at a difficulty: what the level menu would set before the run.
+inline void choose_run(int difficulty)
+{
     auto& mc = state::mc();
     mc.runner_difficulty = difficulty;
     mc.runner_lvl = 1;
     mc.player = 1;
-    const int64_t coins = mc.account_mon;
+}
+
+// On the continue screen: tops the coins up to 100 and buys a continue. The coins given.
+inline int64_t pay_for_continue(bool& bought)
+{
+    auto& mc = state::mc();
+    const int64_t before = mc.account_mon;
+    mc.account_mon = std::max<int64_t>(mc.account_mon, 100);
+    bought = state::buy_continue();
+    return mc.account_mon - before;
+}
+
+// GIGA from the run's start until the clear, the continue screen or max_frames.
+inline Outcome fly(int difficulty, uint64_t seed, int max_frames)
+{
+    harness::Game g(seeded(seed));
+    choose_run(difficulty);
+    const int64_t coins = state::mc().account_mon;
     Outcome out;
     g.on_created([&](rt::Instance& i) {
         if (i.is<actors::arena>())

@@ -241,13 +241,7 @@ TEST(Jorogumo, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
 {
     Fight f;
     f.r.frames(120);
-    ASSERT_NE(f.r.robot(), nullptr);
-    player::mc().account_mon = 100;
-    f.r.robot()->hp = 0;
-    ASSERT_TRUE(f.r.g.run_until([&] { return f.r.g.room() == "continue_room"; }, 400));
-    ASSERT_TRUE(state::buy_continue());
-    ASSERT_TRUE(f.r.g.run_until([&] { return f.r.g.room() == "the_game" && f.r.robot(); }, 100));
-    f.r.g.run(2);
+    ASSERT_TRUE(f.r.die_and_buy_continue());
     auto* a = f.r.arena();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->activate, 0) << "scrolling in again";
