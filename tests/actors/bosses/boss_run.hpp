@@ -9,6 +9,8 @@
 #include "run/director.hpp"
 #include "state/run_flow.hpp"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 
@@ -125,6 +127,19 @@ struct BossRun {
         for (const auto& s : g.sounds_started())
             if (s == sound) ++n;
         return n;
+    }
+};
+
+// A fight brought to its halt: the run, and the arena it stands in.
+struct ArenaFight {
+    BossRun r;
+    actors::arena* a = nullptr;
+    ArenaFight(const char* arena, bool fire)
+    {
+        r.fire = fire;
+        a = r.bring(arena);
+        EXPECT_NE(a, nullptr);
+        EXPECT_TRUE(r.until_halt());
     }
 };
 

@@ -30,16 +30,8 @@ int spiders(BossRun& r)
 }
 
 // An arena halted with its mask woken.
-struct Fight {
-    BossRun r;
-    actors::arena* a = nullptr;
-    explicit Fight(bool fire = false)
-    {
-        r.fire = fire;
-        a = r.bring("lvl_z_jorogumo");
-        EXPECT_NE(a, nullptr);
-        EXPECT_TRUE(r.until_halt());
-    }
+struct Fight : boss_run::ArenaFight {
+    explicit Fight(bool fire = false) : ArenaFight("lvl_z_jorogumo", fire) {}
     joro_mask* mask() { return r.w().first<joro_mask>(); }
 };
 

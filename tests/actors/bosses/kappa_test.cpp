@@ -17,15 +17,8 @@ using actors::kappa_head;
 using boss_run::BossRun;
 using Phase = kappa_body::Phase;
 
-struct Fight {
-    BossRun r;
-    actors::arena* a = nullptr;
-    explicit Fight()
-    {
-        a = r.bring("lvl_z_kappa");
-        EXPECT_NE(a, nullptr);
-        EXPECT_TRUE(r.until_halt());
-    }
+struct Fight : boss_run::ArenaFight {
+    Fight() : ArenaFight("lvl_z_kappa", false) {}
     kappa_body* body() { return r.w().first<kappa_body>(); }
     kappa_head* head() { return r.w().first<kappa_head>(); }
     int platforms() { return r.count("kappa_platform"); }

@@ -12,16 +12,8 @@ using actors::kirin_body;
 using boss_run::BossRun;
 using Phase = kirin_body::Phase;
 
-struct Fight {
-    BossRun r;
-    actors::arena* a = nullptr;
-    explicit Fight(bool fire = false)
-    {
-        r.fire = fire;
-        a = r.bring("lvl_z_kirin");
-        EXPECT_NE(a, nullptr);
-        EXPECT_TRUE(r.until_halt());
-    }
+struct Fight : boss_run::ArenaFight {
+    explicit Fight(bool fire = false) : ArenaFight("lvl_z_kirin", fire) {}
     kirin_body* body() { return r.w().first<kirin_body>(); }
     rt::Instance* head() { return r.g.first("kirin_head"); }
 };

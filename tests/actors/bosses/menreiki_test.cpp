@@ -14,16 +14,8 @@ using actors::menreiki_mask;
 using actors::menreiki_parent;
 using boss_run::BossRun;
 
-struct Fight {
-    BossRun r;
-    actors::arena* a = nullptr;
-    explicit Fight(bool fire = false)
-    {
-        r.fire = fire;
-        a = r.bring("lvl_z_menreiki");
-        EXPECT_NE(a, nullptr);
-        EXPECT_TRUE(r.until_halt());
-    }
+struct Fight : boss_run::ArenaFight {
+    explicit Fight(bool fire = false) : ArenaFight("lvl_z_menreiki", fire) {}
     menreiki_parent* d() { return r.w().first<menreiki_parent>(); }
     menreiki_mask* mask(const char* colour)
     {

@@ -18,16 +18,8 @@ using actors::moku_screen;
 using boss_run::BossRun;
 using Phase = moku_screen::Phase;
 
-struct Fight {
-    BossRun r;
-    actors::arena* a = nullptr;
-    explicit Fight(bool fire = false)
-    {
-        r.fire = fire;
-        a = r.bring("lvl_z_mokumokuren");
-        EXPECT_NE(a, nullptr);
-        EXPECT_TRUE(r.until_halt());
-    }
+struct Fight : boss_run::ArenaFight {
+    explicit Fight(bool fire = false) : ArenaFight("lvl_z_mokumokuren", fire) {}
     moku_screen* screen() { return r.w().first<moku_screen>(); }
     moku_eye* eye(int n)
     {

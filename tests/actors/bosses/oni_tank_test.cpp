@@ -16,17 +16,9 @@ using boss_run::BossRun;
 using Phase = tank_wheels::Phase;
 
 // An arena halted with its tank woken.
-struct Fight {
-    BossRun r;
-    actors::arena* a = nullptr;
+struct Fight : boss_run::ArenaFight {
     std::vector<Phase> phases{Phase::at_wall};
-    explicit Fight(bool fire = false)
-    {
-        r.fire = fire;
-        a = r.bring("lvl_z_oni_tank");
-        EXPECT_NE(a, nullptr);
-        EXPECT_TRUE(r.until_halt());
-    }
+    explicit Fight(bool fire = false) : ArenaFight("lvl_z_oni_tank", fire) {}
     tank_wheels* tank() { return r.w().first<tank_wheels>(); }
     actors::tank_part* part(const char* k) { return static_cast<actors::tank_part*>(r.g.first(k)); }
     void frame()

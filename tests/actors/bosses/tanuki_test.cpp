@@ -17,16 +17,8 @@ using boss_run::BossRun;
 using Phase = tanuki_body::Phase;
 
 // An arena halted with its tanuki woken.
-struct Fight {
-    BossRun r;
-    actors::arena* a = nullptr;
-    explicit Fight(bool fire = false)
-    {
-        r.fire = fire;
-        a = r.bring("lvl_z_tanuki");
-        EXPECT_NE(a, nullptr);
-        EXPECT_TRUE(r.until_halt());
-    }
+struct Fight : boss_run::ArenaFight {
+    explicit Fight(bool fire = false) : ArenaFight("lvl_z_tanuki", fire) {}
     tanuki_body* body() { return r.w().first<tanuki_body>(); }
     std::vector<Phase> phases{Phase::dropping}; // as the frames below see them
     bool until(const std::function<bool()>& pred, int max = 400)

@@ -17,16 +17,8 @@ using actors::wanyudo_wheel;
 using boss_run::BossRun;
 using Phase = wanyudo_wheel::Phase;
 
-struct Fight {
-    BossRun r;
-    actors::arena* a = nullptr;
-    explicit Fight(bool fire = false)
-    {
-        r.fire = fire;
-        a = r.bring("lvl_z_wanyudo");
-        EXPECT_NE(a, nullptr);
-        EXPECT_TRUE(r.until_halt());
-    }
+struct Fight : boss_run::ArenaFight {
+    explicit Fight(bool fire = false) : ArenaFight("lvl_z_wanyudo", fire) {}
     wanyudo_mask* mask() { return r.w().first<wanyudo_mask>(); }
     wanyudo_wheel* wheel() { return r.w().first<wanyudo_wheel>(); }
     wanyudo_flame* flame(int n)

@@ -15,16 +15,8 @@ using actors::yamajiji;
 using boss_run::BossRun;
 using Phase = yamajiji::Phase;
 
-struct Fight {
-    BossRun r;
-    actors::arena* a = nullptr;
-    explicit Fight(bool fire = false)
-    {
-        r.fire = fire;
-        a = r.bring("lvl_z_yamajiji");
-        EXPECT_NE(a, nullptr);
-        EXPECT_TRUE(r.until_halt());
-    }
+struct Fight : boss_run::ArenaFight {
+    explicit Fight(bool fire = false) : ArenaFight("lvl_z_yamajiji", fire) {}
     yamajiji* boss() { return r.w().first<yamajiji>(); }
     yama_track* track() { return r.w().first<yama_track>(); }
     double dx() { return boss()->x - track()->x; }
