@@ -18,5 +18,8 @@ int main()
     platform->configure(engine); // the language and platform kind, read as the game starts
     if (!platform->prepare(engine)) return 1;
     game::start(engine);
-    return platform->run(engine);
+    const int code = platform->run(engine);
+    // However the game ended (the window closed, the title's Backspace), the last save is on disk.
+    engine.ini.flush();
+    return code;
 }

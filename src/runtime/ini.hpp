@@ -1,5 +1,6 @@
 // The INI store: numbers by section and key, kept in memory, every close that changed something
-// replacing the file atomically, so a crash never leaves half a save.
+// replacing the file atomically, so a crash never leaves half a save. The disk work runs on a
+// writer thread of the store's own, so a save costs the frame only the making of its text.
 #pragma once
 
 #include <filesystem>
@@ -20,7 +21,8 @@ public:
     IniStore(const IniStore&) = delete;
     IniStore& operator=(const IniStore&) = delete;
 
-    // An empty folder keeps everything in memory: nothing is read or written anywhere.
+    // An empty folder keeps everything in memory: nothing is read or written anywhere (and no
+    // writer thread is started). Changing folders first puts what was handed over on disk.
     void set_folder(std::filesystem::path folder);
     const std::filesystem::path& folder() const { return folder_; }
 
@@ -34,8 +36,12 @@ public:
     // A missing section or key, or a value that is not a finite number, reads as the default.
     double read(std::string_view section, std::string_view key, double fallback) const;
     void write(std::string_view section, std::string_view key, double value);
-    // Puts a changed file on disk at once. A disk that refuses keeps the values in memory.
+    // Hands a changed file's text to the writer; reads see the new values at once. A disk that
+    // refuses keeps the values in memory, and the next close of that file tries again.
     void close();
+    // Waits until every text handed over is on disk, or has failed. The store's end does too,
+    // giving a write the disk refused one last try.
+    void flush();
 
     // Several keys written in this order and put on disk as one replace of the file: after a
     // crash the disk holds all of them or none.
@@ -52,23 +58,25 @@ public:
     // The text a number is stored as: the shortest that reads back as the same number.
     static std::string format(double value);
     static bool parse(std::string_view text, double& out);
-    int failed_writes() const { return failed_writes_; }
+    // Writes that did not reach the disk, counted once they have ended (flush first to count all).
+    int failed_writes() const;
 
-    // For tests: runs when the new text is on disk under its temporary name, just before the
-    // rename; false stops the write there, as a crash at that moment would.
-    std::function<bool(const std::filesystem::path& temp)> before_rename;
+    // For tests: runs on the writer thread when the new text is on disk under its temporary name,
+    // just before the rename; false stops the write there, as a crash at that moment would. Each
+    // close takes the hook as it stands then.
+    using RenameHook = std::function<bool(const std::filesystem::path& temp)>;
+    RenameHook before_rename;
 
 private:
     struct File;
+    struct Writer;
     File* current() const;
-    bool put_on_disk(File& f, const std::string& text);
-    bool keep_unread(File& f);
+    void hand_over(File& f);
     std::filesystem::path folder_;
     std::map<std::string, std::unique_ptr<File>> files_;
     std::string open_;
-    int failed_writes_ = 0;
     int lock_fd_ = -1;
-    unsigned temp_count_ = 0;
+    std::unique_ptr<Writer> writer_; // made with the first write to disk
 };
 
 } // namespace rt

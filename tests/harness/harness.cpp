@@ -157,6 +157,7 @@ std::vector<rt::Instance*> Game::all(std::string_view kind) const
 
 double Game::saved(std::string_view section, std::string_view key, double fallback) const
 {
+    engine_->ini.flush(); // the disk, once the game's writes have reached it
     rt::IniStore fresh;
     fresh.set_folder(save_dir_);
     fresh.open(kSaveFile);
@@ -165,11 +166,13 @@ double Game::saved(std::string_view section, std::string_view key, double fallba
 
 bool Game::save_exists() const
 {
+    engine_->ini.flush();
     return std::filesystem::exists(save_dir_ / kSaveFile);
 }
 
 std::string Game::save_text() const
 {
+    engine_->ini.flush();
     std::ifstream in(save_dir_ / kSaveFile);
     std::stringstream s;
     s << in.rdbuf();

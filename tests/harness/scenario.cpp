@@ -681,6 +681,7 @@ std::string state_json(const Scenario& s, Game& g, int frame, std::vector<std::s
         out += '}';
     }
     out += "],\"save\":";
+    g.engine().ini.flush();
     save_json(out, g.save_dir() / Game::kSaveFile);
     out += ",\"sounds\":[";
     first = true;

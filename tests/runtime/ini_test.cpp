@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,13 @@ std::string key(size_t i)
     return std::string("k").append(std::to_string(i));
 }
 
+// The threads this process runs now.
+size_t threads()
+{
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
 double read_back(const fs::path& dir, const char* section, const char* key, double fallback)
 {
     rt::IniStore s;
@@ -95,6 +103,7 @@ TEST(IniStore, BadValuesReadAsTheDefaultAndGoodKeysSurviveTheNextWrite)
     s.open("save.ini");
     s.write("account", "continues", 2);
     s.close();
+    s.flush();
     EXPECT_EQ(read_back(f.path, "account", "mon", 0), 12);
     EXPECT_EQ(read_back(f.path, "account", "continues", 0), 2);
 }
@@ -110,6 +119,7 @@ TEST(IniStore, AHalfWrittenTemporaryFileLeavesThePreviousSaveReadable)
     s.open("save.ini");
     s.write("account", "mon", 41);
     s.close();
+    s.flush();
     EXPECT_EQ(read_back(f.path, "account", "mon", 0), 41);
     // The leftover is not this write's to remove; and this write leaves nothing of its own behind.
     EXPECT_EQ(f.read("save.ini.tmp"), "[account]\nmon = 9");
@@ -125,6 +135,7 @@ TEST(IniStore, AFolderThatRefusesKeepsTheValuesInMemory)
     s.open("save.ini");
     s.write("account", "mon", 500);
     s.close();
+    s.flush();
     EXPECT_EQ(s.failed_writes(), 1);
     s.open("save.ini");
     EXPECT_EQ(s.read("account", "mon", 0), 500);
@@ -139,6 +150,7 @@ TEST(IniStore, AMissingFolderOrFileReadsDefaultsAndTheFirstWriteMakesThem)
     EXPECT_EQ(s.read("account", "mon", 3), 3);
     s.write("account", "mon", 4);
     s.close();
+    s.flush();
     EXPECT_EQ(read_back(f.path / "new" / "deeper", "account", "mon", 3), 4);
 }
 
@@ -168,6 +180,7 @@ TEST(IniStore, ANulEndsNothingAndTheFileIsKeptBeforeItIsReplaced)
         s.open("save.ini");
         s.write("options", "sound", 0.2);
         s.close();
+        s.flush(); // the writer says it, and puts the file in place
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(f.read("save.ini.bak"), c.text) << c.name << ": the old bytes, every one";
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -199,6 +212,7 @@ TEST(IniStore, OnlyAFileThatDidNotLoadWholeIsKept)
         rt::IniStore s;
         s.set_folder(f.path);
         s.write_all("save.ini", {{"account", "continues", 2}});
+        s.flush();
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(fs::exists(f.path / "save.ini.bak"), c.kept) << c.name;
         EXPECT_EQ(said.empty(), !c.kept) << c.name << ": " << said;
@@ -225,6 +239,7 @@ TEST(IniStore, AnUnreadableFileIsKeptAsBakAndTheGameGoesOnInMemory)
 
     testing::internal::CaptureStderr();
     s.write_all("save.ini", {{"account", "mon", 40}, {"account", "continues", 2}});
+    s.flush();
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(f.read("save.ini.bak/inside"), "[account]\nmon = 5000\n") << "nothing lost";
@@ -234,6 +249,7 @@ TEST(IniStore, AnUnreadableFileIsKeptAsBakAndTheGameGoesOnInMemory)
     // Once the file is one of ours, later writes replace it without keeping anything more.
     testing::internal::CaptureStderr();
     s.write_all("save.ini", {{"account", "mon", 41}});
+    s.flush();
     said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "");
     EXPECT_EQ(read_back(f.path, "account", "mon", 0), 41);
@@ -254,6 +270,7 @@ TEST(IniStore, SeveralKeysReachTheDiskTogetherOrNotAtAll)
         return false; // the power goes here
     };
     s.write_all("save.ini", {{"characters", "peta", 1}, {"account", "mon", 200}});
+    s.flush();
     EXPECT_EQ(renames, 1) << "one replace for both keys";
     EXPECT_EQ(s.failed_writes(), 1);
     EXPECT_EQ(read_back(f.path, "characters", "peta", 0), 0) << "no free item";
@@ -265,6 +282,7 @@ TEST(IniStore, SeveralKeysReachTheDiskTogetherOrNotAtAll)
 
     s.before_rename = nullptr;
     s.write_all("save.ini", {{"options", "sound", 0.4}});
+    s.flush();
     EXPECT_EQ(read_back(f.path, "characters", "peta", 0), 1) << "the next write carries both";
     EXPECT_EQ(read_back(f.path, "account", "mon", 0), 200);
     // In the order written: a new key goes after those already there.
@@ -282,9 +300,11 @@ TEST(IniStore, TwoWritersOnOneFolderNeverTearTheFile)
     // b writes a whole file of its own while a's is written but not yet in place.
     a.before_rename = [&](const fs::path&) {
         b.write_all("save.ini", {{"account", "mon", 2}, {"account", "continues", 2}});
+        b.flush();
         return true;
     };
     a.write_all("save.ini", {{"account", "mon", 1}, {"account", "continues", 1}});
+    a.flush();
     EXPECT_EQ(a.failed_writes(), 0);
     EXPECT_EQ(b.failed_writes(), 0);
     EXPECT_EQ(read_back(f.path, "account", "mon", 0), 1) << "a's whole file, the later rename";
@@ -322,6 +342,7 @@ TEST(IniStore, AFailedWriteRemovesNothingItDidNotMake)
     rt::IniStore s;
     s.set_folder(f.path);
     s.write_all("save.ini", {{"account", "mon", 10}});
+    s.flush();
     EXPECT_EQ(read_back(f.path, "account", "mon", 0), 10);
     EXPECT_TRUE(fs::is_directory(f.path / "save.ini.tmp"));
 
@@ -334,6 +355,7 @@ TEST(IniStore, AFailedWriteRemovesNothingItDidNotMake)
     t.close();
     fs::create_directories(f.path / "save.ini.bak" / "full"); // and the old file cannot be kept
     t.write_all("save.ini", {{"account", "mon", 11}});
+    t.flush();
     EXPECT_EQ(t.failed_writes(), 1);
     EXPECT_EQ(f.names(), (std::vector<std::string>{"save.ini", "save.ini.bak", "save.ini.tmp"}));
     EXPECT_TRUE(fs::is_directory(f.path / "save.ini" / "full"));
@@ -346,6 +368,7 @@ TEST(IniStore, NoFolderKeepsEverythingInMemoryAndNeverTouchesTheWorkingFolder)
     f.write("save.ini", "[account]\nmon = 66\n");
     const fs::path was = fs::current_path();
     fs::current_path(f.path);
+    const size_t before = threads();
     rt::IniStore s;
     s.set_folder({});
     s.open("save.ini");
@@ -355,7 +378,122 @@ TEST(IniStore, NoFolderKeepsEverythingInMemoryAndNeverTouchesTheWorkingFolder)
     s.open("save.ini");
     EXPECT_EQ(s.read("account", "mon", 0), 5);
     s.close();
+    s.write_all("save.ini", {{"account", "continues", 3}});
+    s.flush();
+    EXPECT_EQ(threads(), before) << "a store in memory starts no writer";
     fs::current_path(was);
     EXPECT_EQ(f.read("save.ini"), "[account]\nmon = 66\n");
     EXPECT_EQ(f.names(), std::vector<std::string>{"save.ini"});
+}
+
+TEST(IniStore, WritesInARowEndWithTheNewestOnDiskAndNeverAnOlderOne)
+{
+    Folder f;
+    rt::IniStore s;
+    s.set_folder(f.path);
+    // What each write put in place, in order (the writer's; looked at only after a flush).
+    std::vector<double> renamed;
+    std::promise<void> first_at_rename, go_on;
+    s.before_rename = [&](const fs::path& temp) {
+        rt::IniStore peek;
+        peek.set_folder(temp.parent_path());
+        peek.open(temp.filename().string());
+        if (renamed.empty()) {
+            first_at_rename.set_value();
+            go_on.get_future().wait();
+        }
+        renamed.push_back(peek.read("account", "mon", -1));
+        return true;
+    };
+    // The first write is held on disk while a hundred more are handed over: the frame never
+    // waits for it, reads see each new value at once, and only the newest needs writing after it.
+    s.write_all("save.ini", {{"account", "mon", 0}});
+    first_at_rename.get_future().wait();
+    for (int i = 1; i <= 100; ++i) {
+        s.write_all("save.ini", {{"account", "mon", static_cast<double>(i)}});
+        s.open("save.ini");
+        EXPECT_EQ(s.read("account", "mon", -1), i);
+        s.close();
+    }
+    go_on.set_value();
+    s.flush();
+    EXPECT_EQ(renamed, (std::vector<double>{0, 100}));
+    EXPECT_EQ(read_back(f.path, "account", "mon", -1), 100);
+
+    // Running free, the writer may write any of them, but always in the order they came.
+    renamed.clear();
+    renamed.push_back(100); // the held write's branch is not taken again
+    for (int i = 101; i <= 300; ++i) s.write_all("save.ini", {{"account", "mon", static_cast<double>(i)}});
+    s.flush();
+    EXPECT_TRUE(std::is_sorted(renamed.begin(), renamed.end()));
+    EXPECT_EQ(std::adjacent_find(renamed.begin(), renamed.end()), renamed.end()) << "no text written twice";
+    EXPECT_EQ(renamed.back(), 300);
+    EXPECT_EQ(read_back(f.path, "account", "mon", -1), 300);
+    EXPECT_EQ(s.failed_writes(), 0);
+    EXPECT_EQ(f.names(), std::vector<std::string>{"save.ini"});
+}
+
+TEST(IniStore, TheStoresEndAndAChangeOfFolderPutEveryWriteOnDisk)
+{
+    Folder f, other;
+    {
+        rt::IniStore s;
+        s.set_folder(f.path);
+        s.write_all("save.ini", {{"account", "mon", 7}});
+    } // ends right after the write
+    EXPECT_EQ(read_back(f.path, "account", "mon", 0), 7);
+
+    rt::IniStore s;
+    s.set_folder(f.path);
+    ASSERT_EQ(s.claim_folder(), rt::IniStore::Claim::held);
+    s.write_all("save.ini", {{"account", "mon", 8}});
+    s.set_folder(other.path);
+    EXPECT_EQ(read_back(f.path, "account", "mon", 0), 8) << "in the folder it was written for";
+    EXPECT_EQ(other.names(), std::vector<std::string>{});
+    s.open("save.ini");
+    EXPECT_EQ(s.read("account", "mon", 0), 8) << "memory is still the truth";
+    s.close();
+}
+
+TEST(IniStore, ARefusedDiskCountsEveryFailureAndTheLatestValuesLandOnceItIsBack)
+{
+    Folder f;
+    const fs::path blocker = f.path / "blocker", saves = blocker / "saves";
+    f.write("blocker", "a file where the save folder should be"); // even root cannot write inside
+    {
+        rt::IniStore s;
+        s.set_folder(saves);
+        s.write_all("save.ini", {{"account", "mon", 500}});
+        s.flush();
+        s.write_all("save.ini", {{"account", "continues", 2}});
+        s.flush();
+        EXPECT_EQ(s.failed_writes(), 2);
+        s.open("save.ini");
+        EXPECT_EQ(s.read("account", "mon", 0), 500);
+        EXPECT_EQ(s.read("account", "continues", 0), 2);
+        s.close(); // nothing changed, but the last write failed: this close tries again
+        s.flush();
+        EXPECT_EQ(s.failed_writes(), 3);
+
+        fs::remove(blocker); // the disk comes back
+        s.open("save.ini");
+        s.close();
+        s.flush();
+        EXPECT_EQ(s.failed_writes(), 3);
+        EXPECT_EQ(read_back(saves, "account", "mon", 0), 500);
+        EXPECT_EQ(read_back(saves, "account", "continues", 0), 2);
+    }
+
+    // A write refused late in the game gets one more try as the store ends.
+    fs::remove_all(blocker);
+    f.write("blocker", "x");
+    {
+        rt::IniStore s;
+        s.set_folder(saves);
+        s.write_all("save.ini", {{"account", "mon", 600}});
+        s.flush();
+        EXPECT_EQ(s.failed_writes(), 1);
+        fs::remove(blocker);
+    }
+    EXPECT_EQ(read_back(saves, "account", "mon", 0), 600);
 }

@@ -35,9 +35,10 @@ public:
         m_.w().goto_room("get_equipped");
         m_.g().run(1);
         m_.g().clear_sounds();
-        // Every file replace from here on: one per opening of the save file.
+        // Every file replace from here on: one per opening of the save file. Counted on the
+        // store's writer, so read only once it has written everything (replaces()).
         m_.g().engine().ini.before_rename = [this](const std::filesystem::path&) {
-            ++replaces;
+            ++replaces_;
             return true;
         };
     }
@@ -49,7 +50,12 @@ public:
     rt::Instance* first(std::string_view kind) { return m_.first(kind); }
     int count(std::string_view kind) { return m_.g().count(kind); }
     int lock() { return screens::screen_lock(); }
-    void click_on(std::string_view kind, int frames = 1) { m_.click_on(kind, frames); }
+    // Each click's save reaches the disk before the next, so no two are written as one.
+    void click_on(std::string_view kind, int frames = 1)
+    {
+        m_.click_on(kind, frames);
+        g().engine().ini.flush();
+    }
     std::vector<std::string> sounds() const { return m_.sounds(); }
     void clear_sounds() { m_.g().clear_sounds(); }
 
@@ -81,9 +87,14 @@ public:
         return std::any_of(t.begin(), t.end(), [&](const rt::DrawnText& d) { return d.text == text; });
     }
 
-    int replaces = 0;
+    int replaces()
+    {
+        g().engine().ini.flush();
+        return replaces_;
+    }
 
 private:
+    int replaces_ = 0;
     menu_fixture::Menu m_;
 };
 

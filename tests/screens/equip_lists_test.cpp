@@ -172,7 +172,7 @@ TEST(EquipLists, PurchasesCheckThePriceAtTheClickAndSaveTheItemThenTheCoins)
         EXPECT_EQ(*state::equip_field(c.key), c.bought ? 1 : 0);
         EXPECT_EQ(e.g().saved("equipment", c.key, 0), c.bought ? 1 : 0);
         EXPECT_EQ(e.g().saved("account", "mon"), static_cast<double>(c.left));
-        EXPECT_EQ(e.replaces, c.bought ? 1 : 0); // the item and the coins on disk together
+        EXPECT_EQ(e.replaces(), c.bought ? 1 : 0); // the item and the coins on disk together
         EXPECT_EQ(e.sounds(), c.bought ? std::vector<std::string>{"mn_sound"} : std::vector<std::string>{});
         EXPECT_EQ(e.count("sel_parent"), c.bought ? 0 : f.entries + 2);
         EXPECT_EQ(e.count(f.locked), c.bought ? 0 : 1);
@@ -368,7 +368,7 @@ TEST(EquipLists, NotOwnedItemViewedLeavesSelectBlockedUntilCloseRestoresIt)
     EXPECT_EQ(rt::assets().image(e.first("b_equip_select")->image)->name, "sel_b_shield_sprite");
     e.click_on("equip_button");
     EXPECT_EQ(e.count("trans_runner_lvl"), 0);
-    EXPECT_EQ(e.replaces, 0);
+    EXPECT_EQ(e.replaces(), 0);
     e.click_on("equipmenu_body_close");
     EXPECT_EQ(e.mc().equip_body, 0);
     e.click_on("equip_button");

@@ -92,7 +92,7 @@ TEST(EquipScreen, SelectSetsTheDamageAndSavesAllTwentyFourKeysInOneOpening)
         EXPECT_EQ(e.sounds(), std::vector<std::string>{"click_sound"});
         EXPECT_EQ(e.first("equip_button")->drawn_frame(), 1);
         EXPECT_EQ(e.count("trans_runner_lvl"), 1);
-        EXPECT_EQ(e.replaces, 1);
+        EXPECT_EQ(e.replaces(), 1);
         const state::Loadout& tera = e.mc().loadout(state::Robot::tera);
         EXPECT_EQ(tera.bs, c.body);
         EXPECT_EQ(tera.ls, 3);
@@ -134,14 +134,14 @@ TEST(EquipScreen, SelectWhileLockedDoesNothingAndRepeatsWhileFading)
     EXPECT_TRUE(e.sounds().empty());
     EXPECT_EQ(e.first("equip_button")->drawn_frame(), 0);
     EXPECT_EQ(e.count("trans_runner_lvl"), 0);
-    EXPECT_EQ(e.replaces, 0);
+    EXPECT_EQ(e.replaces(), 0);
     screens::set_screen_lock(0);
     e.g().run(1);
     EXPECT_DOUBLE_EQ(e.first("equip_button")->alpha, 1);
     e.click_on("equip_button");
     e.click_on("equip_button"); // no guard against a repeat: every step again
     EXPECT_EQ(e.count("trans_runner_lvl"), 2);
-    EXPECT_EQ(e.replaces, 2);
+    EXPECT_EQ(e.replaces(), 2);
     EXPECT_EQ(e.sounds(), (std::vector<std::string>{"click_sound", "click_sound"}));
 }
 
@@ -160,7 +160,7 @@ TEST(EquipScreen, BackKeepsNothingOfTheWorkingCopy)
     EXPECT_EQ(e.mc().equip_leg, 1);
     EXPECT_EQ(e.mc().equip_arm, 0);
     EXPECT_EQ(rt::assets().image(e.first("l_equip_select")->image)->name, "sel_l_boost_sprite");
-    EXPECT_EQ(e.replaces, 0);
+    EXPECT_EQ(e.replaces(), 0);
 }
 
 TEST(EquipScreen, SlotsAnswerOnlyOnceTheTutorialHasDecidedAndWhileUnlocked)

@@ -36,10 +36,10 @@ TEST(EquipTutorial, GigaSeesBothPagesOnceAndTheSeenFlagIsSaved)
         EXPECT_DOUBLE_EQ(e.first("equip_button")->alpha, 0.3);
         EXPECT_TRUE(e.drawn("L.BOOST"));
         EXPECT_TRUE(e.drawn("Tap SPACE while in air to double jump."));
-        EXPECT_EQ(e.replaces, 0);
+        EXPECT_EQ(e.replaces(), 0);
         e.click_on("equiptutorial_leg_equip_button");
         EXPECT_EQ(e.g().saved("equipment", "gts"), 1);
-        EXPECT_EQ(e.replaces, 1);
+        EXPECT_EQ(e.replaces(), 1);
         EXPECT_EQ(e.mc().loadout(state::Robot::giga).ts, 1);
         EXPECT_EQ(e.lock(), 0);
         EXPECT_EQ(e.count("equiptutorial_leg") + e.count("equiptutorial_leg_txt"), 0);

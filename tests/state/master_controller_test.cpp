@@ -283,6 +283,7 @@ TEST(MasterController, FailedWriteKeepsTheWrittenCoinsForLaterReads)
     m.account_mon = 90;
     m.account_continues = 2;
     state::save_account();
+    g.engine().ini.flush();
     EXPECT_GT(g.engine().ini.failed_writes(), 0);
     // A checkpoint reads both back: it must get what was written, not the defaults.
     EXPECT_EQ(state::load_value("account", "mon", 0), 90);
@@ -438,6 +439,7 @@ TEST(MasterController, ASaveFileFromBeforeTheLoadoutsReadsAndRewritesTheSame)
         EXPECT_EQ(&(m.loadout(c.robot).*c.part), state::equip_field(c.key)) << c.key;
 
     state::save_loadouts();
+    g.engine().ini.flush();
     std::ifstream in(dir.path() / state::kSaveFile, std::ios::binary);
     std::stringstream after;
     after << in.rdbuf();
@@ -594,6 +596,7 @@ TEST(MasterController, ASaveFileThatDidNotLoadWholeIsKeptAndItsKeysAfterANulRead
         testing::internal::CaptureStderr();
         m.account_mon += 5;
         state::save_account(); // a checkpoint's write
+        g.engine().ini.flush();
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         std::ifstream kept(dir.path() / "all_the_saves.ini.bak", std::ios::binary);
