@@ -91,11 +91,20 @@ int main(int argc, char** argv)
     // Other programs share the machine, so besides the whole run the fastest batch is shown.
     constexpr int kBatch = 1000;
     double total = 0, best = 1e300;
+    // A piece's autosave is a frame of its own: the slowest single frames show what one costs.
+    double slowest = 0;
+    int over_ms = 0;
     robot_frames = 0;
     const double cpu0 = cpu_seconds();
     for (int done = 0; done < frames; done += kBatch) {
         auto t0 = Clock::now();
-        for (int i = 0; i < kBatch; ++i) frame();
+        for (int i = 0; i < kBatch; ++i) {
+            auto f0 = Clock::now();
+            frame();
+            const double f = seconds_since(f0);
+            slowest = std::max(slowest, f);
+            if (f > 1e-3) ++over_ms;
+        }
         double s = seconds_since(t0);
         total += s;
         best = std::min(best, s / kBatch);
@@ -114,5 +123,6 @@ int main(int argc, char** argv)
         run, total, run / total, total / run * 1e6, kBatch, 1 / best, best * 1e6);
     std::printf("by processor time: %.3f s = %.0f frames/s (%.1f us a frame)\n", cpu, run / cpu,
                 cpu / run * 1e6);
+    std::printf("slowest frame: %.0f us; frames over 1 ms: %d\n", slowest * 1e6, over_ms);
     return 0;
 }
