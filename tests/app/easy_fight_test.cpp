@@ -1,6 +1,6 @@
-// A whole EASY run fought from the robot's place: the fighting pilot, which also jumps while an
-// arena's boss stands above its shots' line, and a bought continue whenever it is lost. It records
-// what each seed's run came to: frames, coins, hits taken, the fights met.
+// A whole EASY run fought from the robot's place: the reactive fighting pilot alone, with a bought
+// continue whenever it is lost. It records what each seed's run came to: frames, coins, hits
+// taken, the fights met.
 #include "actors/arenas/arena.hpp"
 #include "app/pilot.hpp"
 #include "state/master_controller.hpp"
@@ -37,9 +37,6 @@ TEST(EasyRun, TheFightingPilotFightsThroughTheBossSlotsAndRecordsHowItWent)
                 bought += pilot::pay_for_continue(paid);
                 continues += paid;
             }
-            const auto* a = g.world().first<actors::arena>();
-            auto* r = g.world().first<player::giga>();
-            if (a && a->activate == 1 && r && !r->free_at(r->x, r->y + 1)) g.press(rt::Key::space);
             if (p.step()) {
                 out.cleared = true;
                 break;

@@ -1,6 +1,7 @@
 // A whole live run played as a player would: the pilot jumps the pits, the walls it can clear and
-// the bullets, hops over what rises under it, shoots down the walls too tall to jump and keeps
-// firing.
+// the bullets, hops over what rises under it, shoots down the nurikabe walls and keeps firing; in
+// a boss fight it jumps whenever it is on its feet. The look-ahead pilot (planner.hpp) plays
+// these choices unless it finds better ones.
 #pragma once
 
 #include "actors/arenas/arena.hpp"
@@ -20,21 +21,39 @@ struct Pilot {
     int hits = 0;
     int64_t frame = 0;
 
+    // This frame's input: bit 0 jumps, bit 1 fires.
+    uint8_t decide() const
+    {
+        uint8_t in = 0;
+        auto* r = g.world().first<player::giga>();
+        if (!r) return in;
+        const bool grounded = !r->free_at(r->x, r->y + 1);
+        // A standing nurikabe is too tall to jump: it is shot down instead.
+        const rt::Kind* nurikabe = g.world().kind("nurikabe_wall");
+        const bool wall =
+            !r->free_at(r->x + 24, r->y - 2) && !(nurikabe && r->meeting(r->x + 24, r->y - 2, *nurikabe));
+        const bool pit = r->free_at(r->x + 14, r->y + 24);
+        // Nor is it jumped at: the shots must meet it before it pushes the robot off the screen.
+        bool shooting_wall = false;
+        for (const char* k : {"nurikabe_wall", "nurikabe_fall"})
+            for (rt::Instance* w : g.all(k))
+                if (w->x > r->x - 16 && w->x < r->x + 200 && w->y > r->y - 40) shooting_wall = true;
+        // In a fight the boss stands above the shots' line more often than not: jump to meet it.
+        const auto* a = g.world().first<actors::arena>();
+        const bool fight = a && a->activate == 1;
+        if (grounded && (pit || fight || (!shooting_wall && (wall || danger(*r))))) in |= 1;
+        // A press fires; one every other frame keeps the shots coming (a held fire only charges).
+        if (frame % 2 == 0) in |= 2;
+        return in;
+    }
+
     // True once the run is won.
     bool step()
     {
+        const uint8_t in = decide();
+        if (in & 1) g.press(rt::Key::space);
+        if (in & 2) g.press(rt::Key::enter);
         auto* r = g.world().first<player::giga>();
-        if (r) {
-            const bool grounded = !r->free_at(r->x, r->y + 1);
-            // A standing nurikabe is too tall to jump: it is shot down instead.
-            const rt::Kind* nurikabe = g.world().kind("nurikabe_wall");
-            const bool wall =
-                !r->free_at(r->x + 24, r->y - 2) && !(nurikabe && r->meeting(r->x + 24, r->y - 2, *nurikabe));
-            const bool pit = r->free_at(r->x + 14, r->y + 24);
-            if (grounded && (wall || pit || danger(*r))) g.press(rt::Key::space);
-            // A press fires; one every other frame keeps the shots coming (a held fire only charges).
-            if (frame % 2 == 0) g.press(rt::Key::enter);
-        }
         ++frame;
         const int64_t id = r ? r->id : 0;
         g.run(1);
@@ -78,13 +97,23 @@ inline harness::Options seeded(uint64_t seed)
     return o;
 }
 
-// GIGA on the old city at a difficulty: what the level menu would set before the run.
-inline void choose_run(int difficulty)
+// GIGA on the old city at a difficulty, fitted as the equipment screen's SELECT leaves it: GIGA's
+// own legs (L.BOOST) unless told otherwise, and every hit at 1.5 unless the body is B.SHIELD.
+struct Fit {
+    state::Body body = state::Body::none;
+    state::Leg leg = state::Leg::boost;
+    int arm = 0;
+};
+inline void choose_run(int difficulty, Fit fit = {})
 {
     auto& mc = state::mc();
     mc.runner_difficulty = difficulty;
     mc.runner_lvl = 1;
     mc.player = 1;
+    mc.equip_body = static_cast<int>(fit.body);
+    mc.equip_leg = static_cast<int>(fit.leg);
+    mc.equip_arm = fit.arm;
+    mc.damage_x = fit.body == state::Body::shield ? 1 : 1.5;
 }
 
 // On the continue screen: tops the coins up to 100 and buys a continue. The coins given.
@@ -95,34 +124,6 @@ inline int64_t pay_for_continue(bool& bought)
     mc.account_mon = std::max<int64_t>(mc.account_mon, 100);
     bought = state::buy_continue();
     return mc.account_mon - before;
-}
-
-// GIGA from the run's start until the clear, the continue screen or max_frames.
-inline Outcome fly(int difficulty, uint64_t seed, int max_frames)
-{
-    harness::Game g(seeded(seed));
-    choose_run(difficulty);
-    const int64_t coins = state::mc().account_mon;
-    Outcome out;
-    g.on_created([&](rt::Instance& i) {
-        if (i.is<actors::arena>())
-            out.fights.push_back(i.kind->name() +
-                                 (static_cast<actors::arena&>(i).stand_in ? " (stand-in)" : ""));
-    });
-    g.world().create("trans_game", 0, 0);
-    Pilot p{g};
-    for (int f = 0; f < max_frames; ++f) {
-        if (p.step()) {
-            out.cleared = true;
-            break;
-        }
-        if (g.room() == "continue_room") break;
-    }
-    out.frames = g.world().frame();
-    out.room = g.room();
-    out.hits = p.hits;
-    out.coins = state::mc().account_mon - coins;
-    return out;
 }
 
 } // namespace pilot

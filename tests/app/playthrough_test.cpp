@@ -103,21 +103,6 @@ TEST(Playthrough, AnEndlessRunGoesOnPastItsLoopWithThePlainJumpAlone)
     EXPECT_EQ(o.frames, 32000);
 }
 
-// The fighting pilot among the live enemies. It does not reach the clear yet (the bosses' attacks
-// and the walkers it neither shoots nor jumps in time wear it down), so it records how far it gets
-// and asserts that it shot its way through the opening piece's tutorial block.
-TEST(Playthrough, TheFightingPilotPlaysTheLiveRunAndRecordsHowFarItGets)
-{
-    for (int difficulty : {1, 2}) {
-        const pilot::Outcome o = pilot::fly(difficulty, 1, 30000);
-        std::printf(
-            "fighting pilot, difficulty %d: %s in %s at frame %lld, %d hits, %lld coins; fights: %s\n",
-            difficulty, o.cleared ? "cleared" : "stopped", o.room.c_str(), static_cast<long long>(o.frames),
-            o.hits, static_cast<long long>(o.coins), o.fights_met().c_str());
-        EXPECT_GT(o.frames, 1500) << "past the tutorial block";
-    }
-}
-
 TEST(Playthrough, PlacesFarBeyondTheIntRangeTouchNothingAndTheRunGoesOn)
 {
     harness::Game g;

@@ -169,7 +169,10 @@ void tank_part::on_step()
 {
     const PartRow& r = *kind->data_as<PartRow>();
     if (count_named(r.shield) == 1) hp = r.life;
-    if (hp > 0) return;
+    if (hp > 0) {
+        crush_if_passed();
+        return;
+    }
     if (is_mask(*this)) rt::world().each<tank_wheels>([](tank_wheels& c) { c.activate = 2; });
     destroy();
 }
@@ -202,6 +205,16 @@ void tank_part::on_destroy()
 void tank_part::on_robot(giga& robot)
 {
     robot.hp = 0;
+}
+
+// A robot that got over the tank (a double jump clears it) must not leave it creeping off the
+// screen with the fight never ending: the tank reaches the robot all the same.
+void tank_part::crush_if_passed()
+{
+    giga* robot = rt::world().first<giga>();
+    if (!robot) return;
+    const rt::Shape me = shape(), it = robot->shape();
+    if (!me.empty() && !it.empty() && me.x1 <= it.x0) robot->hp = 0;
 }
 
 // ---- the wall

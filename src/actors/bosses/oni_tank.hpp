@@ -38,6 +38,7 @@ struct tank_part : rt::Object<tank_part, boss_parent> {
     void on_outside_room() override {}
     void on_destroy() override;
     void on_robot(giga& robot);
+    void crush_if_passed();
 };
 
 // Stands in the chassis's way; breaks when the chassis reaches it.

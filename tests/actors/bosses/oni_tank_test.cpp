@@ -172,6 +172,26 @@ TEST(OniTank, TouchingTheMaskOrTheCannonKillsTheRobotEvenWhileItIsInvulnerable)
     }
 }
 
+// A double jump clears the tank; had it then crept on off the screen, the fight would never end.
+TEST(OniTank, ARobotThatGetsOverTheTankIsCrushedAllTheSame)
+{
+    for (const double behind : {-100.0, 60.0}) { // the tank left of the robot, then still ahead of it
+        Fight f;
+        player::giga* g = f.r.robot();
+        ASSERT_NE(g, nullptr);
+        f.tank()->x = g->x + behind;
+        f.r.g.run(1); // the mask and the cannon ride the chassis to its new place
+        const rt::Shape mask = f.part("tank_mask")->shape(), robot = f.r.robot()->shape();
+        ASSERT_EQ(mask.x1 <= robot.x0, behind < 0) << "the mask is behind the robot";
+        f.r.robot()->hurt = 30;
+        f.r.g.run(1);
+        if (behind < 0)
+            EXPECT_TRUE(!f.r.robot() || f.r.robot()->hp <= 0);
+        else
+            EXPECT_TRUE(f.r.robot() && f.r.robot()->hp > 0);
+    }
+}
+
 TEST(OniTank, ARobotJumpingAndFiringFromItsPlaceBeatsTheMaskThenTheCannonAndTheArenaGoesOn)
 {
     Fight f;

@@ -1,0 +1,67 @@
+// Whole live runs flown by the look-ahead pilot, GIGA fitted as the equipment screen leaves it
+// (its own legs, every hit at 1.5): every enemy, hazard and boss alive, no continue bought. It
+// records what each run came to. The runs it wins are asserted, so a change that makes the game
+// unwinnable there fails; for the others it asserts only that the opening piece was passed.
+#include "app/planner.hpp"
+#include "screens/clear_screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+struct Case {
+    int difficulty;
+    uint64_t seed;
+    bool won; // the pilot wins it today
+};
+
+const char* name_of(int difficulty)
+{
+    static const char* const kNames[] = {"", "EASY", "MEDIUM", "HARD", "ENDLESS"};
+    return kNames[difficulty];
+}
+
+class WholeRun : public testing::TestWithParam<Case> {};
+
+TEST_P(WholeRun, TheLookAheadPilotFliesItWithTheFirstRobot)
+{
+    const Case c = GetParam();
+    pilot::Flight f(c.difficulty, c.seed, {});
+    const pilot::Outcome o = f.fly(c.difficulty == 4 ? 32000 : 60000);
+    std::printf("%s, seed %llu: %s in %s at frame %lld, %d hits, %lld coins, %d times back; fights: %s\n",
+                name_of(c.difficulty), static_cast<unsigned long long>(c.seed), o.cleared ? "won" : "stopped",
+                o.room.c_str(), static_cast<long long>(o.frames), o.hits, static_cast<long long>(o.coins),
+                f.backtracks, o.fights_met().c_str());
+    EXPECT_GT(o.frames, 1500) << "past the opening piece";
+    if (!c.won) return;
+    ASSERT_TRUE(o.cleared);
+    const size_t fights = c.difficulty == 1 ? 3 : 5;
+    EXPECT_EQ(o.fights.size(), fights) << o.fights_met();
+
+    // The clear screen pays the difficulty's bonus in its 30th frame.
+    harness::Game& g = *f.g;
+    ASSERT_TRUE(g.run_until([&] { return g.room() == "clear_room"; }, 120));
+    auto& mc = state::mc();
+    const int64_t before = mc.account_mon;
+    const int bonus[] = {0, mc.bonus_easy, mc.bonus_med, mc.bonus_diff};
+    g.run(40);
+    EXPECT_EQ(mc.account_mon - before, bonus[c.difficulty]);
+    rt::IniStore& ini = g.engine().ini;
+    ini.open(harness::Game::kSaveFile);
+    EXPECT_EQ(ini.read("account", "mon", -1), static_cast<double>(mc.account_mon)) << "and saved";
+    ini.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, WholeRun,
+                         testing::Values(Case{1, 1, true}, Case{1, 2, true}, Case{1, 3, true},
+                                         Case{2, 1, false}, Case{2, 2, true}, Case{2, 3, false},
+                                         Case{3, 1, true}, Case{3, 2, false}, Case{3, 3, false},
+                                         Case{4, 1, false}),
+                         [](const testing::TestParamInfo<Case>& i) {
+                             return std::string(name_of(i.param.difficulty)) + "_seed" +
+                                    std::to_string(i.param.seed);
+                         });
+
+} // namespace
