@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 
 namespace {
 
@@ -21,6 +22,11 @@ const char* name_of(int difficulty)
 {
     static const char* const kNames[] = {"", "EASY", "MEDIUM", "HARD", "ENDLESS"};
     return kNames[difficulty];
+}
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << name_of(c.difficulty) << " seed " << c.seed;
 }
 
 class WholeRun : public testing::TestWithParam<Case> {};

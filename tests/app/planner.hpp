@@ -258,7 +258,7 @@ struct Lookahead {
 
 // A whole run flown by the look-ahead pilot: booted again and replayed to go back.
 struct Flight {
-    static constexpr int kBacktracks = 40; // in the whole run
+    static constexpr int kBacktracks = 12; // in the whole run
 
     harness::Options options;
     int difficulty;
