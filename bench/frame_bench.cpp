@@ -3,12 +3,16 @@
 // how long the start takes, and how much memory the process holds. Prints figures; never fails.
 //
 //   bench_frame_bench title [FRAMES]    the title screen: start to first frame, memory (default 90)
-//   bench_frame_bench easy [SEED]       a whole EASY run played by a jumper: frame times, memory
+//   bench_frame_bench easy [SEED]       a whole EASY run from its loading screen, played by the pilot
+//                                       (bench/frame_pilot.hpp): frame times, memory, how far it got
 //   bench_frame_bench endless [FRAMES]  an ENDLESS run: memory along the way (default 30000)
+//   ... --slow MS                       also lists on stderr every frame over MS: what each part of
+//                                       it cost and what happened in it
 //
-// Needs a display (DISPLAY=:N under Xvfb is enough). The save file goes to a temporary folder.
+// Needs a display (DISPLAY=:N under Xvfb is enough). The save file goes to a temporary folder, or
+// beneath GIGARUN_BENCH_SAVES (a memory folder such as /dev/shm leaves the disk's share out).
 #include "app/game.hpp"
-#include "player/robot.hpp"
+#include "frame_pilot.hpp"
 #include "runtime/sdl/renderer.hpp"
 #include "runtime/sdl/sdl_platform.hpp"
 #include "state/master_controller.hpp"
@@ -21,6 +25,7 @@
 #include <fstream>
 #include <future>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -50,40 +55,64 @@ double percentile(std::vector<double> v, double q)
     return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
 }
 
-// The pilot: jumps when a wall stands close ahead or the ground ends just ahead, and fires all
-// the time. It is kept at full life, so every run goes the whole way (bosses included) and the
-// frames measured are the same from one run of the benchmark to the next.
-bool wants_jump(rt::Engine& e)
-{
-    player::giga* r = e.world.first<player::giga>();
-    if (!r) return false;
-    r->hp = std::max(r->hp, state::kFullLife);
-    if (!r->ground_below()) return false;
-    return !r->free_at(r->x + 24, r->y - 2) || r->free_at(r->x + 14, r->y + 24);
-}
-
 int count(rt::Engine& e, const char* kind)
 {
     const rt::Kind* k = e.world.kind(kind);
     return k ? e.world.count(*k) : 0;
 }
 
+// When the save file was last written (nanoseconds), or 0 while there is none.
+int64_t written_at(const std::filesystem::path& file)
+{
+    struct stat st {};
+    if (stat(file.c_str(), &st) != 0) return 0;
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+// What one frame did, for the list of slow frames.
+struct FrameLog {
+    Clock::time_point start;
+    Clock::time_point at[6]; // as each rt::sdl::Stage ends
+    std::string room;
+    std::vector<std::string> created;
+    std::vector<std::string> sounds;
+    int64_t saved_at = 0;
+
+    static std::string joined(const std::vector<std::string>& names, size_t most)
+    {
+        std::string out;
+        for (size_t i = 0; i < names.size() && i < most; ++i) out += (i ? " " : "") + names[i];
+        if (names.size() > most) out += " +" + std::to_string(names.size() - most);
+        return out;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::string mode = argc > 1 ? argv[1] : "title";
-    long arg = argc > 2 ? std::atol(argv[2]) : 0;
+    std::vector<std::string> args;
+    double slow_ms = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--slow" && i + 1 < argc)
+            slow_ms = std::atof(argv[++i]);
+        else
+            args.emplace_back(argv[i]);
+    }
+    std::string mode = !args.empty() ? args[0] : "title";
+    long arg = args.size() > 1 ? std::atol(args[1].c_str()) : 0;
     if (mode != "title" && mode != "easy" && mode != "endless") {
-        std::fprintf(stderr, "usage: bench_frame_bench title|easy|endless [N]\n");
+        std::fprintf(stderr, "usage: bench_frame_bench title|easy|endless [N] [--slow MS]\n");
         return 2;
     }
     auto main_at = Clock::now();
     namespace fs = std::filesystem;
-    fs::path save = fs::temp_directory_path() / ("gigarun-frame-bench-" + std::to_string(getpid()));
+    const char* saves = std::getenv("GIGARUN_BENCH_SAVES");
+    fs::path save = (saves && *saves ? fs::path(saves) : fs::temp_directory_path()) /
+                    ("gigarun-frame-bench-" + std::to_string(getpid()));
     fs::create_directories(save);
 
-    double first_frame_ms = 0, title_mb = 0;
+    double first_frame_ms = 0, title_mb = 0, first_frame_alone_ms = 0;
     std::vector<double> phases;
     std::vector<double> frame_ms;
     std::vector<std::pair<int64_t, double>> memory;
@@ -119,30 +148,89 @@ int main(int argc, char** argv)
             mc.runner_difficulty = mode == "easy" ? 1 : 4;
             mc.runner_lvl = 1;
             mc.player = 1;
-            engine.world.create("trans_game", 0, 0);
+            engine.world.create("trans_loading", 0, 0);
         }
         Clock::time_point frame_start;
-        bool jumping = false;
+        bench::FramePilot pilot{engine};
+        int64_t lost_at = 0; // the frame the robot was lost in, if it was
+        FrameLog log;
+        const fs::path save_file = save / "all_the_saves.ini";
+        rt::sdl::Renderer& renderer = platform->renderer();
+        if (slow_ms >= 0) {
+            engine.world.watch_creations([&](rt::Instance& i) { log.created.push_back(i.kind->name()); });
+            std::fprintf(stderr, "frame    ms  | events step sound draw scale shown | what happened\n");
+        }
+        // One line for the frame that just ended, when it was slow.
+        auto report_slow = [&](int64_t frame, Clock::time_point end) {
+            const double total = ms_between(log.start, end);
+            const rt::sdl::Renderer::Stats& st = renderer.stats();
+            // Room changes are listed whatever they cost: they tell where in the run a frame is.
+            if (total > slow_ms || engine.world.current_room().name != log.room) {
+                double part[6];
+                Clock::time_point from = log.start;
+                for (int k = 0; k < 6; ++k) part[k] = ms_between(from, log.at[k]), from = log.at[k];
+                std::string what;
+                auto add = [&](const std::string& s) { what += (what.empty() ? "" : "; ") + s; };
+                if (engine.world.current_room().name != log.room)
+                    add("room " + engine.world.current_room().name);
+                if (!log.created.empty()) add("made " + FrameLog::joined(log.created, 6));
+                if (!log.sounds.empty()) add("sound " + FrameLog::joined(log.sounds, 4));
+                if (written_at(save_file) != log.saved_at) add("save written");
+                if (st.textures_made)
+                    add(std::to_string(st.textures_made) + " textures " +
+                        std::to_string(st.pixels_uploaded / 1000) + " kpx");
+                if (st.paints_waited)
+                    add("painted " + std::to_string(st.paints_waited) + " in " +
+                        std::to_string(static_cast<int>(st.paint_wait_ms)) + " ms");
+                if (st.lines_made || st.layouts_made)
+                    add(std::to_string(st.lines_made) + " text lines, " + std::to_string(st.layouts_made) +
+                        " layouts");
+                if (st.images_dropped) add(std::to_string(st.images_dropped) + " images let go");
+                if (st.memory_trims)
+                    add("memory trimmed in " + std::to_string(static_cast<int>(st.trim_ms)) + " ms");
+                if (st.flushed) add("textures flushed");
+                std::fprintf(stderr, "%6lld %6.1f | %5.1f %5.1f %4.1f %5.1f %4.1f %5.1f | %s\n",
+                             static_cast<long long>(frame), total, part[0], part[1], part[2], part[3],
+                             part[4], part[5], what.c_str());
+            }
+            renderer.reset_stats();
+            log.created.clear();
+            log.sounds.clear();
+            log.room = engine.world.current_room().name;
+            log.saved_at = written_at(save_file);
+        };
         rt::sdl::RunHooks hooks;
         hooks.paced = false;
         hooks.max_frames = frames;
         hooks.frames_run = &ran;
+        if (slow_ms >= 0)
+            hooks.stage_done = [&](rt::sdl::Stage s) {
+                log.at[static_cast<int>(s)] = Clock::now();
+                if (s == rt::sdl::Stage::step)
+                    for (const rt::AudioEvent& ev : engine.audio.log())
+                        if (ev.type == rt::AudioEvent::Type::play) log.sounds.push_back(ev.name);
+            };
         hooks.before_frame = [&](int64_t frame) {
             auto now = Clock::now();
             if (frame == 2) first_frame_ms = std::chrono::duration<double, std::milli>(now - kStart).count();
-            if (frame > 1)
-                frame_ms.push_back(std::chrono::duration<double, std::milli>(now - frame_start).count());
+            // The first frame is the start's last step, counted in the start figure, not among the frames.
+            if (frame == 2) first_frame_alone_ms = ms_between(frame_start, now);
+            if (frame > 2) frame_ms.push_back(ms_between(frame_start, now));
+            if (slow_ms >= 0) {
+                if (frame > 1) report_slow(frame - 1, now);
+                log.start = Clock::now(); // the report's own time is left out
+            }
             frame_start = now;
-            if (mode == "title") return;
-            engine.input.key(rt::Key::enter, true);
-            if (jumping) engine.input.key(rt::Key::space, false);
-            jumping = wants_jump(engine);
-            if (jumping) engine.input.key(rt::Key::space, true);
+            if (mode != "title") pilot.before_frame();
         };
         hooks.after_frame = [&](int64_t frame) {
             if (frame == 1) title_mb = resident_mb();
             if (mode == "endless" && (frame == 1000 || frame == 3000 || frame % 10000 == 0))
                 memory.emplace_back(frame, resident_mb());
+            if (!lost_at && engine.world.current_room().name == "continue_room") {
+                lost_at = frame;
+                if (mode == "easy") hooks.max_frames = frame; // the continue screen is no run's frame
+            }
             if (mode == "easy" && count(engine, "game_clear") > 0) {
                 cleared = true;
                 hooks.max_frames = frame; // read after this hook: the run stops here
@@ -157,14 +245,19 @@ int main(int argc, char** argv)
         std::printf("  start: window open at %.0f ms, art and kinds made beside it by %.0f ms, first room "
                     "entered at %.0f ms\n",
                     phases[0], phases[1], phases[2]);
+        std::string outcome = cleared   ? ", cleared at frame " + std::to_string(ran)
+                              : lost_at ? ", robot lost at frame " + std::to_string(lost_at)
+                                        : (mode == "easy" ? ", NOT cleared" : "");
         std::printf("  room %s%s, %d textures held\n", engine.world.current_room().name.c_str(),
-                    mode == "easy" ? (cleared ? ", cleared" : ", NOT cleared") : "",
-                    platform->renderer().texture_count());
+                    outcome.c_str(), platform->renderer().texture_count());
     }
     fs::remove_all(save);
-    std::printf("  frame ms: median %.2f  p99 %.2f  worst %.2f  (%zu frames timed)\n",
-                percentile(frame_ms, 0.5), percentile(frame_ms, 0.99),
-                frame_ms.empty() ? 0 : *std::max_element(frame_ms.begin(), frame_ms.end()), frame_ms.size());
+    std::printf(
+        "  frame ms: median %.2f  p99 %.2f  worst %.2f  (%zu frames timed after the first, which took "
+        "%.1f)\n",
+        percentile(frame_ms, 0.5), percentile(frame_ms, 0.99),
+        frame_ms.empty() ? 0 : *std::max_element(frame_ms.begin(), frame_ms.end()), frame_ms.size(),
+        first_frame_alone_ms);
     int over =
         static_cast<int>(std::count_if(frame_ms.begin(), frame_ms.end(), [](double v) { return v > 33; }));
     std::printf("  frames over 33 ms: %d\n", over);

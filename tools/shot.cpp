@@ -274,6 +274,10 @@ void add_probe_images(rt::Assets& a)
     };
     image("probe_rg", 8, 4, 0, 0, [](int x, int) { return x < 4 ? 0xFFFF0000u : 0xFF00FF00u; });
     image("probe_white", 4, 4, 2, 2, [](int, int) { return 0xFFFFFFFFu; });
+    // See-through pixels: a hole in the middle, and a gap in an image wider than the screen.
+    image("probe_holed", 4, 4, 0, 0,
+          [](int x, int y) { return x >= 1 && x <= 2 && y >= 1 && y <= 2 ? 0u : 0xFFFFFFFFu; });
+    image("probe_wide", 600, 4, 0, 0, [](int x, int) { return x >= 300 && x < 304 ? 0u : 0xFF0000FFu; });
 }
 
 void scene_probe(rt::Engine& e)
@@ -288,6 +292,10 @@ void scene_probe(rt::Engine& e)
     d.image(rg, 0, 100, 10, 2, 2);                         // red 100-107, green 108-115, rows 10-17
     d.image(rg, 1, 120, 10);                               // frame 1: blue 120-127
     d.image(rg, 3, 130, 10);                               // frame 3 of 2 wraps to 1: blue 130-137
+    d.rect_gradient(150, 10, 154, 14, rt::rgb(0, 255, 0), rt::rgb(0, 255, 0));
+    d.image(e.assets.image_id("probe_holed"), 0, 150, 10); // white ring 150-153, green through 151-152
+    d.rect_gradient(0, 30, 528, 34, rt::rgb(255, 0, 0), rt::rgb(255, 0, 0));
+    d.image(e.assets.image_id("probe_wide"), 0, 0, 30); // blue rows 30-33, red through 300-303
     d.rect_gradient(10, 40, 110, 50, rt::rgb(255, 0, 0), rt::rgb(0, 0, 255));
     d.rect_gradient(120, 40, 130, 50, rt::rgb(0, 255, 0), rt::rgb(0, 255, 0), 0.5);
     int font = e.assets.font_id("menu_font");

@@ -500,10 +500,11 @@ TEST(GameWindow, TextureCacheFollowsTheGamesRequests)
     VirtualDisplay x;
     if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
     fs::path home = scratch("cache");
-    // An empty room, so every texture here is one the requests made.
+    // An empty room, so every texture here is one the requests made. The lift shaft, bigger than
+    // the screen, is made tile by tile as it comes into view: asked ahead, it makes none.
     Outcome r = run({program("shot").string(), "--window", "--bare", "--frames", "7", "--report-textures",
-                     "--prefetch", "3:test_pattern", "--prefetch", "4:cover16", "--prefetch",
-                     "5:test_pattern", "--flush", "6", "--out", home.string()},
+                     "--prefetch", "3:test_pattern", "--prefetch", "4:cover16", "--prefetch", "4:lvl_y01_bg",
+                     "--prefetch", "5:test_pattern", "--flush", "6", "--out", home.string()},
                     on_display(x, home), 120s);
     ASSERT_EQ(r.code, 0) << r.err;
     for (const char* line :

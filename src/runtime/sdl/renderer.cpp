@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #ifdef __GLIBC__
@@ -13,6 +14,12 @@
 namespace rt::sdl {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+double ms_since(Clock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 // The built-in 8-pixel font: 7x7 glyphs in 8x8 cells, for the counters and readouts.
 constexpr int kCell = 8;
@@ -66,6 +73,31 @@ int snap(double v)
 uint8_t alpha_byte(double a)
 {
     return static_cast<uint8_t>(std::clamp(snap(a * 255), 0, 255));
+}
+
+// Textures whose every pixel is opaque carry this mark: drawn whole and unturned, they replace
+// what is below without blending, which gives the same pixels for less work.
+char kOpaqueMark;
+
+bool opaque(const Pixel* px, int w, int h, int stride)
+{
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((px[static_cast<size_t>(y) * stride + x] >> 24) != 0xFF) return false;
+    return true;
+}
+
+void mark_opaque(SDL_Texture* t, bool is_opaque)
+{
+    SDL_SetTextureUserData(t, is_opaque ? &kOpaqueMark : nullptr);
+}
+
+// The alpha a texture is drawn with, and whether it needs blending for it.
+void set_alpha(SDL_Texture* t, uint8_t alpha, bool may_skip_blending = true)
+{
+    SDL_SetTextureAlphaMod(t, alpha);
+    const bool replace = may_skip_blending && alpha == 255 && SDL_GetTextureUserData(t) == &kOpaqueMark;
+    SDL_SetTextureBlendMode(t, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 // The Debian package each face comes from, for the message when its file is missing.
@@ -140,6 +172,7 @@ void Renderer::take_requests(Draw& draw)
 
 void Renderer::flush()
 {
+    stats_.flushed = true;
     for (auto& [id, frames] : images_)
         for (SDL_Texture* t : frames)
             if (t) SDL_DestroyTexture(t);
@@ -160,6 +193,11 @@ void Renderer::prefetch(int image)
 {
     const Image* im = assets_.image(image);
     if (!im) return;
+    // An image bigger than the screen is drawn tile by tile as it comes into view, its pixels
+    // painted beside the game from the frame it is first drawn in: whole textures made ahead would
+    // only be held (a run's pieces and lifts are over a hundred megabytes of them), and painting
+    // them all here would stall this frame for a quarter of a second or more.
+    if (tiled(*im)) return;
     for (int f = 0; f < im->frame_count(); ++f) frame_texture(image, f);
     image_used_[image] = frame_;
 }
@@ -181,7 +219,10 @@ SDL_Texture* Renderer::frame_texture(int image, int frame)
     auto& frames = images_[image];
     if (frames.size() < static_cast<size_t>(im->frame_count())) frames.resize(im->frame_count(), nullptr);
     if (!frames[frame]) {
+        auto waited = Clock::now();
+        if (im->frames.empty() && im->paint) ++stats_.paints_waited;
         const auto& all = assets_.pixels(image);
+        stats_.paint_wait_ms += ms_since(waited);
         if (frame >= static_cast<int>(all.size())) return nullptr;
         const std::vector<Pixel>& px = all[frame];
         if (px.size() < static_cast<size_t>(im->w) * im->h) return nullptr;
@@ -189,7 +230,10 @@ SDL_Texture* Renderer::frame_texture(int image, int frame)
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, im->w, im->h);
         if (!t) return nullptr;
         SDL_UpdateTexture(t, nullptr, px.data(), im->w * 4);
+        ++stats_.textures_made;
+        stats_.pixels_uploaded += static_cast<int64_t>(im->w) * im->h;
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        mark_opaque(t, opaque(px.data(), im->w, im->h, im->w));
         SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
         frames[frame] = t;
         // Painted-on-demand pixels live on in the texture only.
@@ -225,6 +269,7 @@ void Renderer::drop_image(int image)
     }
     painting_.erase(image);
     assets_.release_pixels(image);
+    ++stats_.images_dropped;
 }
 
 void Renderer::trim_image_cache()
@@ -243,7 +288,12 @@ void Renderer::trim_image_cache()
             ++it;
         }
     }
-    if (dropped) give_back_freed_memory();
+    if (dropped) {
+        auto t = Clock::now();
+        give_back_freed_memory();
+        ++stats_.memory_trims;
+        stats_.trim_ms += ms_since(t);
+    }
 }
 
 bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left, int top)
@@ -270,11 +320,16 @@ bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left
             const int x0 = col * kTile, y0 = r * kTile;
             const int tw = std::min(kTile, im.w - x0), th = std::min(kTile, im.h - y0);
             if (t.made[k] == 0) {
+                auto waited = Clock::now();
                 if (auto it = painting_.find(c.image); it != painting_.end()) {
                     if (im.frames.empty()) im.frames = it->second.get();
                     painting_.erase(it);
+                    ++stats_.paints_waited;
                 }
+                const bool unpainted = im.frames.empty() && im.paint;
                 const auto& all = assets_.pixels(c.image);
+                if (unpainted) ++stats_.paints_waited;
+                stats_.paint_wait_ms += ms_since(waited);
                 if (frame >= static_cast<int>(all.size()) ||
                     all[frame].size() < static_cast<size_t>(im.w) * im.h)
                     return false;
@@ -282,14 +337,18 @@ bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left
                 bool any = false;
                 for (int y = 0; y < th && !any; ++y)
                     for (int x = 0; x < tw && !any; ++x) any = px[static_cast<size_t>(y) * im.w + x] >> 24;
+                const bool whole = any && opaque(px, tw, th, im.w);
                 t.made[k] = 2;
                 if (any) {
                     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                          SDL_TEXTUREACCESS_STATIC, tw, th);
                     if (tex) {
                         SDL_UpdateTexture(tex, nullptr, px, im.w * 4);
+                        ++stats_.textures_made;
+                        stats_.pixels_uploaded += static_cast<int64_t>(tw) * th;
                         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
                         SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+                        mark_opaque(tex, whole);
                         t.tex[k] = tex;
                         t.made[k] = 1;
                     }
@@ -300,7 +359,7 @@ bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left
             SDL_Texture* tex = t.tex[k];
             if (!tex) continue;
             SDL_SetTextureColorMod(tex, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255);
-            SDL_SetTextureAlphaMod(tex, alpha_byte(c.alpha));
+            set_alpha(tex, alpha_byte(c.alpha));
             SDL_Rect dst{left + x0, top + y0, tw, th};
             SDL_RenderCopy(renderer_, tex, nullptr, &dst);
         }
@@ -330,8 +389,15 @@ View Renderer::present_to_output()
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     View v = fit_view(w, h, logical_w_, logical_h_);
+    // Only the bars beside the frame are cleared: the frame covers the rest.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const SDL_Rect bars[4] = {{0, 0, w, v.y},
+                              {0, v.y + v.h, w, h - v.y - v.h},
+                              {0, v.y, v.x, v.h},
+                              {v.x + v.w, v.y, w - v.x - v.w, v.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
     SDL_Rect dst{v.x, v.y, v.w, v.h};
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
     return v;
@@ -352,14 +418,15 @@ void Renderer::draw_image(const DrawCmd& c)
     SDL_Texture* t = frame_texture(c.image, frame);
     if (!t) return;
     SDL_SetTextureColorMod(t, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255);
-    SDL_SetTextureAlphaMod(t, alpha_byte(c.alpha));
+    const double angle = std::fmod(c.angle, 360.0);
+    // A turned image leaves the corners of its rectangle to what is below.
+    set_alpha(t, alpha_byte(c.alpha), angle == 0);
 
     // A mirrored image turns about the same origin, which sits mirrored inside its rectangle.
     double sx = std::fabs(c.xscale), sy = std::fabs(c.yscale);
     double ox = (c.xscale < 0 ? im->w - im->origin_x : im->origin_x) * sx;
     double oy = (c.yscale < 0 ? im->h - im->origin_y : im->origin_y) * sy;
     int flip = (c.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (c.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-    double angle = std::fmod(c.angle, 360.0);
     if (angle == 0) {
         // Unturned images land on whole pixels, so pixel art stays crisp.
         int left = snap(c.x - ox), top = snap(c.y - oy);
@@ -382,7 +449,7 @@ void Renderer::draw_rect(const DrawCmd& c)
     int x1 = snap(c.x), y1 = snap(c.y), x2 = snap(c.x2), y2 = snap(c.y2);
     if (x2 <= x1 || y2 <= y1) return;
     uint8_t a = alpha_byte(c.alpha);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (c.blend == c.color2) {
         SDL_SetRenderDrawColor(renderer_, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255, a);
         SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
@@ -453,6 +520,7 @@ Renderer::Line* Renderer::line_texture(const FontFace& ff, int font, int size, c
     if (it == lines_.end()) {
         Line line;
         if (!text.empty()) {
+            ++stats_.lines_made;
             SDL_Surface* s = TTF_RenderUTF8_Solid(ff.ttf, text.c_str(), SDL_Color{255, 255, 255, 255});
             if (s) {
                 line.tex = SDL_CreateTextureFromSurface(renderer_, s);
@@ -516,6 +584,7 @@ void Renderer::draw_text(const DrawCmd& c)
         std::to_string(font) + ':' + std::to_string(size) + ':' + std::to_string(c.wrap) + ':' + c.text;
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
+        ++stats_.layouts_made;
         auto width_at = [&](std::string_view s) { return line_width(*ff, s) / (builtin ? 1 : pixel); };
         it = layouts_.emplace(std::move(key), Layout{break_lines(c.text, c.wrap, width_at), 0}).first;
     }

@@ -52,6 +52,22 @@ public:
     // Characters a font cannot draw, among those given (UTF-8); empty when it draws them all.
     std::vector<char32_t> missing_glyphs(int font, std::string_view chars);
 
+    // What the renderer did since the last reset, for benchmarks that look for slow frames.
+    struct Stats {
+        int textures_made = 0; // image frames and tiles uploaded
+        int64_t pixels_uploaded = 0;
+        int lines_made = 0;    // text lines rendered into textures
+        int layouts_made = 0;  // texts broken into lines
+        int paints_waited = 0; // big images whose painting the frame had to wait for
+        double paint_wait_ms = 0;
+        int images_dropped = 0; // images whose textures were let go
+        int memory_trims = 0;   // freed memory handed back to the system
+        double trim_ms = 0;
+        bool flushed = false;
+    };
+    const Stats& stats() const { return stats_; }
+    void reset_stats() { stats_ = {}; }
+
 private:
     struct Line {
         SDL_Texture* tex = nullptr;
@@ -104,6 +120,7 @@ private:
     std::unordered_map<std::string, Line> lines_;
     std::unordered_map<std::string, Layout> layouts_;
     int64_t frame_ = 0;
+    Stats stats_;
 };
 
 } // namespace rt::sdl

@@ -355,15 +355,24 @@ int Platform::run(Engine& engine, const RunHooks& hooks)
         while (SDL_PollEvent(&ev)) handle(engine, ev);
         if (quit_) break;
         if (hooks.frames_run) *hooks.frames_run = frame;
+        auto done = [&](Stage s) {
+            if (hooks.stage_done) hooks.stage_done(s);
+        };
+        done(Stage::events);
 
         engine.step();
+        done(Stage::step);
         apply_fullscreen(engine.system.fullscreen);
         mixer_->sync(engine.audio, engine.assets);
+        done(Stage::sound);
         renderer_->take_requests(engine.draw);
         renderer_->draw_frame(engine.draw);
+        done(Stage::draw);
         view_ = renderer_->present_to_output();
+        done(Stage::scale);
         if (hooks.after_frame) hooks.after_frame(frame);
         SDL_RenderPresent(sdl_renderer_);
+        done(Stage::shown);
         if (engine.world.ended() || (hooks.max_frames >= 0 && frame >= hooks.max_frames)) break;
         if (!hooks.paced) continue;
 

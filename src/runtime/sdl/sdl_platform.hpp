@@ -22,6 +22,9 @@ namespace rt::sdl {
 class Mixer;
 class Renderer;
 
+// The parts of a frame, in order, as a benchmark times them.
+enum class Stage { events, step, sound, draw, scale, shown };
+
 // What a tool may add to a run; the game itself runs with none of it.
 struct RunHooks {
     int64_t max_frames = -1;
@@ -29,6 +32,7 @@ struct RunHooks {
     std::function<void(int64_t frame)> after_frame;  // the frame is drawn, not yet shown
     int64_t* frames_run = nullptr;                   // how many frames ran, when it stopped
     bool paced = true; // false: each frame starts as soon as the last is shown (benchmarks)
+    std::function<void(Stage)> stage_done; // as each part of a frame ends
 };
 
 class Platform {
