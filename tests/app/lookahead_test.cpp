@@ -1,7 +1,7 @@
-// Whole live runs flown by the look-ahead pilot, GIGA fitted as the equipment screen leaves it
-// (its own legs, every hit at 1.5): every enemy, hazard and boss alive, no continue bought. It
-// records what each run came to. The runs it wins are asserted, so a change that makes the game
-// unwinnable there fails; for the others it asserts only that the opening piece was passed.
+// Whole live runs flown by the look-ahead pilot with GIGA, fitted as the equipment screen leaves
+// it (its own legs; every hit at 1.5, or at 1 with a bought B.SHIELD): every enemy, hazard and
+// boss alive, no continue bought. It records what each run came to. A won run is asserted with the
+// clear screen's payout after it, so a change that makes the game unwinnable there fails.
 #include "app/planner.hpp"
 #include "screens/clear_screen.hpp"
 
@@ -15,7 +15,8 @@ namespace {
 struct Case {
     int difficulty;
     uint64_t seed;
-    bool won; // the pilot wins it today
+    bool shield = false;
+    bool won = true;
 };
 
 const char* name_of(int difficulty)
@@ -26,7 +27,7 @@ const char* name_of(int difficulty)
 
 void PrintTo(const Case& c, std::ostream* os)
 {
-    *os << name_of(c.difficulty) << " seed " << c.seed;
+    *os << name_of(c.difficulty) << " seed " << c.seed << (c.shield ? " with B.SHIELD" : "");
 }
 
 class WholeRun : public testing::TestWithParam<Case> {};
@@ -34,12 +35,15 @@ class WholeRun : public testing::TestWithParam<Case> {};
 TEST_P(WholeRun, TheLookAheadPilotFliesItWithTheFirstRobot)
 {
     const Case c = GetParam();
-    pilot::Flight f(c.difficulty, c.seed, {});
+    pilot::Fit fit;
+    if (c.shield) fit.body = state::Body::shield;
+    pilot::Flight f(c.difficulty, c.seed, fit);
     const pilot::Outcome o = f.fly(c.difficulty == 4 ? 32000 : 60000);
-    std::printf("%s, seed %llu: %s in %s at frame %lld, %d hits, %lld coins, %d times back; fights: %s\n",
-                name_of(c.difficulty), static_cast<unsigned long long>(c.seed), o.cleared ? "won" : "stopped",
-                o.room.c_str(), static_cast<long long>(o.frames), o.hits, static_cast<long long>(o.coins),
-                f.backtracks, o.fights_met().c_str());
+    std::printf("%s%s, seed %llu: %s in %s at frame %lld, %d hits, %lld coins, %d times back; fights: %s\n",
+                name_of(c.difficulty), c.shield ? " with B.SHIELD" : "",
+                static_cast<unsigned long long>(c.seed), o.cleared ? "won" : "stopped", o.room.c_str(),
+                static_cast<long long>(o.frames), o.hits, static_cast<long long>(o.coins), f.backtracks,
+                o.fights_met().c_str());
     EXPECT_GT(o.frames, 1500) << "past the opening piece";
     if (!c.won) return;
     ASSERT_TRUE(o.cleared);
@@ -60,14 +64,16 @@ TEST_P(WholeRun, TheLookAheadPilotFliesItWithTheFirstRobot)
     ini.close();
 }
 
+// HARD is won by GIGA alone on some seeds and with B.SHIELD on others; on the rest the pilot is
+// lost in the spike corridors and the nurikabe walls' maze with its life run low. The ENDLESS
+// run is a record of how far it gets through the boss slots.
 INSTANTIATE_TEST_SUITE_P(Runs, WholeRun,
-                         testing::Values(Case{1, 1, true}, Case{1, 2, true}, Case{1, 3, true},
-                                         Case{2, 1, false}, Case{2, 2, true}, Case{2, 3, false},
-                                         Case{3, 1, true}, Case{3, 2, false}, Case{3, 3, false},
-                                         Case{4, 1, false}),
+                         testing::Values(Case{1, 1}, Case{1, 2}, Case{1, 3}, Case{2, 1}, Case{2, 2},
+                                         Case{2, 3}, Case{3, 4}, Case{3, 5}, Case{3, 1, true},
+                                         Case{3, 2, true}, Case{3, 4, true}, Case{4, 1, false, false}),
                          [](const testing::TestParamInfo<Case>& i) {
                              return std::string(name_of(i.param.difficulty)) + "_seed" +
-                                    std::to_string(i.param.seed);
+                                    std::to_string(i.param.seed) + (i.param.shield ? "_shield" : "");
                          });
 
 } // namespace

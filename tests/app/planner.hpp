@@ -31,7 +31,7 @@ struct Lookahead {
     static constexpr int kHorizon = 60;   // two seconds: a jump's whole flight and its landing
     static constexpr int kCommit = 30;    // of a clean plan, half is played before looking again
     static constexpr int kReach = 30;     // how far before a hit a jump can still avoid it
-    static constexpr int kRounds = 3;     // a hit dodged may show the next one: that many jumps at most
+    static constexpr int kRounds = 5;     // a hit dodged may show the next one: that many jumps at most
     static constexpr int kWidth = 8;      // copies playing at once
     static constexpr int kLongest = 512;  // the longest stretch a plan is looked at over
     static constexpr double kPlace = 152; // where the robot keeps its place
@@ -51,13 +51,13 @@ struct Lookahead {
         double start_x = kPlace;
         double min_x = kPlace; // how far walls pushed the robot back
         double boss_hp = 0;    // left at the plan's end
+        double life = 0;       // the robot's life gained (less lost) by the plan's end
         std::array<uint8_t, kLongest> inputs{};
-        // A hit costs life; a push back is only a danger once it piles up towards the edge.
-        double cost() const
-        {
-            return (dead ? 1e5 : 0) + hits * 300 + std::max(0.0, std::min(start_x, kPlace) - 4 - min_x) * 4;
-        }
-        bool trouble() const { return cost() > 0; }
+        // A push back is only a danger once it piles up towards the edge.
+        double pushed() const { return std::max(0.0, std::min(start_x, kPlace) - 4 - min_x); }
+        // Life is what a run is lost by: a hit costs what it takes, a pickup gives back.
+        double cost() const { return (dead ? 1e5 : 0) + hits * 50 - life * 12 + pushed() * 4; }
+        bool trouble() const { return dead || hits > 0 || pushed() > 0; }
     };
 
     // True once the run is won.
@@ -95,6 +95,7 @@ struct Lookahead {
         auto* r0 = g.world().first<player::giga>();
         double last_x = r0 ? r0->x : kPlace;
         res.start_x = res.min_x = last_x;
+        const double life_before = r0 ? r0->hp : 0;
         for (int f = 0; f < stretch; ++f) {
             uint8_t in = f < static_cast<int>(plan.size()) ? plan[static_cast<size_t>(f)] : reactive.decide();
             res.inputs[static_cast<size_t>(f)] = in;
@@ -121,6 +122,7 @@ struct Lookahead {
             }
         }
         res.boss_hp = boss_hp();
+        if (auto* r = g.world().first<player::giga>(); r && !res.dead) res.life = r->hp - life_before;
         return res;
     }
 
@@ -178,6 +180,7 @@ struct Lookahead {
     static bool better(const Result& a, const Result& b)
     {
         if (a.cleared != b.cleared) return a.cleared;
+        if (a.dead && b.dead && a.frames != b.frames) return a.frames > b.frames; // lost later
         if (std::abs(a.cost() - b.cost()) > 0.5) return a.cost() < b.cost();
         if (a.first_trouble != b.first_trouble) return a.first_trouble > b.first_trouble;
         return a.boss_hp < b.boss_hp - 0.5;
@@ -207,6 +210,18 @@ struct Lookahead {
         return plans;
     }
 
+    // Life lying ahead within a jump's reach while the robot is not full: worth a look even
+    // when nothing threatens.
+    bool pickup_ahead() const
+    {
+        auto* r = g.world().first<player::giga>();
+        if (!r || r->hp >= state::kFullLife) return false;
+        for (const char* k : {"bit", "byte", "octet"})
+            for (rt::Instance* p : g.all(k))
+                if (p->x > r->x && p->x < r->x + 120 && p->y < r->y + 24) return true;
+        return false;
+    }
+
     enum class Step { going, won, cornered };
 
     // Looks ahead over the stretch, then plays what it chose: half of a clean plan, up to the
@@ -215,9 +230,11 @@ struct Lookahead {
     Step advance(int stretch = kHorizon, bool cornered_is_final = true)
     {
         Result best = try_plans({Inputs{}}, stretch)[0];
-        const int stride = std::max(2, stretch / 30);
+        const int stride = std::max(1, stretch / 30);
         const int reach = stretch == kHorizon ? kReach : stretch;
-        for (int round = 0; round < kRounds && best.trouble() && !best.cleared; ++round) {
+        for (int round = 0;
+             round < kRounds && (best.trouble() || (round == 0 && pickup_ahead())) && !best.cleared;
+             ++round) {
             const int k = best.first_trouble;
             bool moved = false;
             for (const Result& r : try_plans(variations(best, k - reach, k, stride, stretch), stretch))
@@ -229,9 +246,12 @@ struct Lookahead {
         }
         if (best.dead && !cornered_is_final) return Step::cornered;
         trace(best);
-        int n = stretch == kHorizon ? kCommit : stretch - kHorizon;
+        int n = kCommit;
         if (best.trouble())
             n = best.hits > 0 || best.dead ? best.first_trouble + 1 : std::max(best.first_trouble + 1, 8);
+        // Gone back, the plan is played up to where the pilot was cornered, if it lives that long.
+        if (stretch > kHorizon)
+            n = std::max(1, std::min(stretch - kHorizon, best.dead ? best.frames - 2 : stretch));
         n = std::min(n, best.frames);
         for (int f = 0; f < n; ++f)
             if (step(best.inputs[static_cast<size_t>(f)])) return Step::won;
