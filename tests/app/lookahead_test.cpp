@@ -38,13 +38,18 @@ TEST_P(WholeRun, TheLookAheadPilotFliesItWithTheFirstRobot)
     pilot::Fit fit;
     if (c.shield) fit.body = state::Body::shield;
     pilot::Flight f(c.difficulty, c.seed, fit);
-    const pilot::Outcome o = f.fly(c.difficulty == 4 ? 32000 : 60000);
+    const pilot::Outcome o = f.fly(c.difficulty == 4 ? 40000 : 60000);
     std::printf("%s%s, seed %llu: %s in %s at frame %lld, %d hits, %lld coins, %d times back; fights: %s\n",
                 name_of(c.difficulty), c.shield ? " with B.SHIELD" : "",
                 static_cast<unsigned long long>(c.seed), o.cleared ? "won" : "stopped", o.room.c_str(),
                 static_cast<long long>(o.frames), o.hits, static_cast<long long>(o.coins), f.backtracks,
                 o.fights_met().c_str());
     EXPECT_GT(o.frames, 1500) << "past the opening piece";
+    // An ENDLESS run never ends: it is flown through its five boss slots and one lap of the loop,
+    // whose three slots may bring any of nine bosses.
+    if (c.difficulty == 4) {
+        EXPECT_GE(o.fights.size(), 8u) << o.fights_met();
+    }
     if (!c.won) return;
     ASSERT_TRUE(o.cleared);
     const size_t fights = c.difficulty == 1 ? 3 : 5;
@@ -65,12 +70,11 @@ TEST_P(WholeRun, TheLookAheadPilotFliesItWithTheFirstRobot)
 }
 
 // HARD is won by GIGA alone on some seeds and with B.SHIELD on others; on the rest the pilot is
-// lost in the spike corridors and the nurikabe walls' maze with its life run low. The ENDLESS
-// run is a record of how far it gets through the boss slots.
+// lost in the spike corridors and the nurikabe walls' maze with its life run low.
 INSTANTIATE_TEST_SUITE_P(Runs, WholeRun,
                          testing::Values(Case{1, 1}, Case{1, 2}, Case{1, 3}, Case{2, 1}, Case{2, 2},
                                          Case{2, 3}, Case{3, 4}, Case{3, 5}, Case{3, 1, true},
-                                         Case{3, 2, true}, Case{3, 4, true}, Case{4, 1, false, false}),
+                                         Case{3, 2, true}, Case{3, 4, true}, Case{4, 3, false, false}),
                          [](const testing::TestParamInfo<Case>& i) {
                              return std::string(name_of(i.param.difficulty)) + "_seed" +
                                     std::to_string(i.param.seed) + (i.param.shield ? "_shield" : "");
