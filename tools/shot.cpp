@@ -278,6 +278,21 @@ void add_probe_images(rt::Assets& a)
     image("probe_holed", 4, 4, 0, 0,
           [](int x, int y) { return x >= 1 && x <= 2 && y >= 1 && y <= 2 ? 0u : 0xFFFFFFFFu; });
     image("probe_wide", 600, 4, 0, 0, [](int x, int) { return x >= 300 && x < 304 ? 0u : 0xFF0000FFu; });
+    // The same, painted when first drawn, as the level pieces are.
+    rt::Image painted;
+    painted.name = "probe_painted";
+    painted.w = 600;
+    painted.h = 4;
+    painted.mask_mode = rt::MaskMode::none;
+    painted.custom_masks.push_back(rt::Mask::blank(600, 4));
+    painted.paint = [] {
+        std::vector<rt::Pixel> px(600 * 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 600; ++x)
+                px[static_cast<size_t>(y) * 600 + x] = x >= 300 && x < 304 ? 0u : 0xFF0000FFu;
+        return std::vector<std::vector<rt::Pixel>>{px};
+    };
+    a.add_image(std::move(painted));
 }
 
 void scene_probe(rt::Engine& e)
@@ -296,6 +311,8 @@ void scene_probe(rt::Engine& e)
     d.image(e.assets.image_id("probe_holed"), 0, 150, 10); // white ring 150-153, green through 151-152
     d.rect_gradient(0, 30, 528, 34, rt::rgb(255, 0, 0), rt::rgb(255, 0, 0));
     d.image(e.assets.image_id("probe_wide"), 0, 0, 30); // blue rows 30-33, red through 300-303
+    d.rect_gradient(0, 35, 528, 39, rt::rgb(255, 0, 0), rt::rgb(255, 0, 0));
+    d.image(e.assets.image_id("probe_painted"), 0, 0, 35); // the same in rows 35-38
     d.rect_gradient(10, 40, 110, 50, rt::rgb(255, 0, 0), rt::rgb(0, 0, 255));
     d.rect_gradient(120, 40, 130, 50, rt::rgb(0, 255, 0), rt::rgb(0, 255, 0), 0.5);
     int font = e.assets.font_id("menu_font");

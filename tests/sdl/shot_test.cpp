@@ -97,10 +97,12 @@ TEST(ShotPictures, SeeThroughPixelsShowWhatIsBelowAndOpaqueOnesCoverIt)
     ASSERT_EQ(p.w, 528);
     expect_block(p, 150, 10, 153, 10, 0xFFFFFFFF, "the ring");
     expect_block(p, 151, 11, 152, 12, kGreen, "through the hole");
-    // Drawn by tiles: the opaque ones and the one with the gap.
-    expect_block(p, 0, 30, 299, 33, kBlue, "a wide image");
-    expect_block(p, 300, 30, 303, 33, kRed, "through its gap");
-    expect_block(p, 304, 30, 527, 33, kBlue, "a wide image after its gap");
+    // Drawn by tiles: the opaque ones and the one with the gap; held, or painted when first drawn.
+    for (int top : {30, 35}) {
+        expect_block(p, 0, top, 299, top + 3, kBlue, "a wide image");
+        expect_block(p, 300, top, 303, top + 3, kRed, "through its gap");
+        expect_block(p, 304, top, 527, top + 3, kBlue, "a wide image after its gap");
+    }
 }
 
 TEST(ShotPictures, OverlayDrawsOverTheWorld)

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <string>
@@ -102,6 +103,8 @@ std::string preferred_language()
     return code;
 }
 
+constexpr int kRasterThreads = 4;
+
 // The largest whole scale whose window fits the desktop, with room for the window's frame.
 int starting_scale()
 {
@@ -143,6 +146,10 @@ std::unique_ptr<Platform> Platform::open(const char* title)
         return nullptr;
     }
     std::unique_ptr<Platform> p(new Platform());
+    // Without a graphics card the system draws with its software rasterizer, which by default
+    // spreads every frame over all the cores: on a busy machine each frame then waits for the
+    // slowest of them. A few are plenty for the game's small frame. Whoever sets it keeps theirs.
+    setenv("LP_NUM_THREADS", std::to_string(kRasterThreads).c_str(), 0);
     int n = starting_scale();
     p->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW * n,
                                   kScreenH * n, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
