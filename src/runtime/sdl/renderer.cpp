@@ -296,6 +296,37 @@ void Renderer::trim_image_cache()
     }
 }
 
+namespace {
+
+// A big image's frames cut into kTile squares, frame by frame and row by row; a square with
+// nothing to draw is left empty.
+std::vector<std::vector<Pixel>> cut_into_tiles(const std::vector<std::vector<Pixel>>& frames, int w, int h)
+{
+    const int cols = (w + kTile - 1) / kTile, rows = (h + kTile - 1) / kTile;
+    std::vector<std::vector<Pixel>> out(frames.size() * static_cast<size_t>(cols) * rows);
+    for (size_t f = 0; f < frames.size(); ++f) {
+        if (frames[f].size() < static_cast<size_t>(w) * h) continue;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                const int x0 = c * kTile, y0 = r * kTile;
+                const int tw = std::min(kTile, w - x0), th = std::min(kTile, h - y0);
+                const Pixel* px = frames[f].data() + static_cast<size_t>(y0) * w + x0;
+                bool any = false;
+                for (int y = 0; y < th && !any; ++y)
+                    for (int x = 0; x < tw && !any; ++x) any = px[static_cast<size_t>(y) * w + x] >> 24;
+                if (!any) continue;
+                std::vector<Pixel>& tile = out[(f * rows + r) * cols + c];
+                tile.resize(static_cast<size_t>(tw) * th);
+                for (int y = 0; y < th; ++y)
+                    std::copy_n(px + static_cast<size_t>(y) * w, tw,
+                                tile.data() + static_cast<size_t>(y) * tw);
+            }
+    }
+    return out;
+}
+
+} // namespace
+
 bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left, int top)
 {
     Tiled& t = tiles_[c.image];
@@ -305,11 +336,13 @@ bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left
         t.rows = (im.h + kTile - 1) / kTile;
         t.tex.assign(static_cast<size_t>(n) * t.cols * t.rows, nullptr);
         t.made.assign(t.tex.size(), 0);
-        t.unmade = static_cast<int>(t.tex.size());
         // A piece is first drawn where it comes in, mostly beyond the screen's edge: its pixels
-        // are painted on another thread from then on, so the frames it scrolls in mostly upload.
+        // are painted and cut into tiles on another thread from then on, so the frames it scrolls
+        // in mostly upload. The whole picture is never held beside its tiles.
         if (im.frames.empty() && im.paint)
-            painting_.emplace(c.image, std::async(std::launch::async, im.paint));
+            painting_.emplace(c.image, std::async(std::launch::async, [paint = im.paint, w = im.w, h = im.h] {
+                                  return cut_into_tiles(paint(), w, h);
+                              }));
     }
     const int c0 = std::max(0, -left / kTile), c1 = std::min(t.cols - 1, (logical_w_ - 1 - left) / kTile);
     const int r0 = std::max(0, -top / kTile), r1 = std::min(t.rows - 1, (logical_h_ - 1 - top) / kTile);
@@ -320,30 +353,43 @@ bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left
             const int x0 = col * kTile, y0 = r * kTile;
             const int tw = std::min(kTile, im.w - x0), th = std::min(kTile, im.h - y0);
             if (t.made[k] == 0) {
-                auto waited = Clock::now();
-                if (auto it = painting_.find(c.image); it != painting_.end()) {
-                    if (im.frames.empty()) im.frames = it->second.get();
-                    painting_.erase(it);
+                if (!t.cut && im.paint) {
+                    auto waited = Clock::now();
+                    if (auto it = painting_.find(c.image); it != painting_.end()) {
+                        t.pieces = it->second.get();
+                        painting_.erase(it);
+                    } else {
+                        // Painted already (or never begun): cut here, and the registry lets it go.
+                        t.pieces = cut_into_tiles(assets_.pixels(c.image), im.w, im.h);
+                        assets_.release_pixels(c.image);
+                    }
+                    t.cut = true;
                     ++stats_.paints_waited;
+                    stats_.paint_wait_ms += ms_since(waited);
                 }
-                const bool unpainted = im.frames.empty() && im.paint;
-                const auto& all = assets_.pixels(c.image);
-                if (unpainted) ++stats_.paints_waited;
-                stats_.paint_wait_ms += ms_since(waited);
-                if (frame >= static_cast<int>(all.size()) ||
-                    all[frame].size() < static_cast<size_t>(im.w) * im.h)
-                    return false;
-                const Pixel* px = all[frame].data() + static_cast<size_t>(y0) * im.w + x0;
+                const Pixel* px = nullptr;
+                int stride = im.w;
+                if (t.cut) {
+                    if (k >= t.pieces.size()) return false;
+                    px = t.pieces[k].empty() ? nullptr : t.pieces[k].data();
+                    stride = tw;
+                } else {
+                    const auto& all = im.frames;
+                    if (frame >= static_cast<int>(all.size()) ||
+                        all[frame].size() < static_cast<size_t>(im.w) * im.h)
+                        return false;
+                    px = all[frame].data() + static_cast<size_t>(y0) * im.w + x0;
+                }
                 bool any = false;
-                for (int y = 0; y < th && !any; ++y)
-                    for (int x = 0; x < tw && !any; ++x) any = px[static_cast<size_t>(y) * im.w + x] >> 24;
-                const bool whole = any && opaque(px, tw, th, im.w);
+                for (int y = 0; px && y < th && !any; ++y)
+                    for (int x = 0; x < tw && !any; ++x) any = px[static_cast<size_t>(y) * stride + x] >> 24;
+                const bool whole = any && opaque(px, tw, th, stride);
                 t.made[k] = 2;
                 if (any) {
                     SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                          SDL_TEXTUREACCESS_STATIC, tw, th);
                     if (tex) {
-                        SDL_UpdateTexture(tex, nullptr, px, im.w * 4);
+                        SDL_UpdateTexture(tex, nullptr, px, stride * 4);
                         ++stats_.textures_made;
                         stats_.pixels_uploaded += static_cast<int64_t>(tw) * th;
                         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -353,8 +399,7 @@ bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left
                         t.made[k] = 1;
                     }
                 }
-                // Painted-on-demand pixels live on in the tiles only.
-                if (--t.unmade == 0) assets_.release_pixels(c.image);
+                if (t.cut) std::vector<Pixel>().swap(t.pieces[k]); // it lives on in its texture only
             }
             SDL_Texture* tex = t.tex[k];
             if (!tex) continue;

@@ -104,7 +104,10 @@ private:
         int cols = 0, rows = 0;
         std::vector<SDL_Texture*> tex; // frame * cols * rows
         std::vector<uint8_t> made;     // the same: 0 not yet, 1 a texture, 2 nothing to draw
-        int unmade = 0;
+        // A painted image's pixels, cut into its tiles (empty: nothing to draw there), each let go
+        // once uploaded; cut is false while they are still whole in the registry.
+        std::vector<std::vector<Pixel>> pieces;
+        bool cut = false;
     };
     bool tiled(const Image& im) const { return im.w > logical_w_ || im.h > logical_h_; }
     bool draw_tiled(const DrawCmd& c, const Image& im, int frame, int left, int top);
@@ -114,7 +117,7 @@ private:
     std::unordered_map<int, std::vector<SDL_Texture*>> images_;
     std::unordered_map<int, Tiled> tiles_;
     // Big images being painted beside the game, from the first frame they were drawn in.
-    std::unordered_map<int, std::future<std::vector<std::vector<Pixel>>>> painting_;
+    std::unordered_map<int, std::future<std::vector<std::vector<Pixel>>>> painting_; // cut into tiles
     std::unordered_map<int, int64_t> image_used_;   // image -> the frame it was last drawn in
     std::map<std::pair<int, int>, FontFace> faces_; // (font, pixel size)
     std::unordered_map<std::string, Line> lines_;

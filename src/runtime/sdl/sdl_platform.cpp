@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <optional>
 #include <string>
 #include <thread>
@@ -104,6 +107,7 @@ std::string preferred_language()
 }
 
 constexpr int kRasterThreads = 4;
+constexpr int kOwnMappingFrom = 256 * 1024; // bytes
 
 // The largest whole scale whose window fits the desktop, with room for the window's frame.
 int starting_scale()
@@ -145,6 +149,12 @@ std::unique_ptr<Platform> Platform::open(const char* title)
         SDL_Quit();
         return nullptr;
     }
+#ifdef __GLIBC__
+    // Big blocks (a piece's pixels, the rasterizer's copy of a texture) come and go all through a
+    // run: each is mapped on its own, so it goes back to the system as soon as it is freed
+    // instead of staying counted against the game in a heap.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
     std::unique_ptr<Platform> p(new Platform());
     // Without a graphics card the system draws with its software rasterizer, which by default
     // spreads every frame over all the cores: on a busy machine each frame then waits for the
