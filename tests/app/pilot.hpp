@@ -16,12 +16,15 @@
 
 namespace pilot {
 
+// One frame of input: these bits of it jump and fire.
+constexpr uint8_t kJump = 1, kFire = 2;
+
 struct Pilot {
     harness::Game& g;
     int hits = 0;
     int64_t frame = 0;
 
-    // This frame's input: bit 0 jumps, bit 1 fires.
+    // This frame's input.
     uint8_t decide() const
     {
         uint8_t in = 0;
@@ -41,18 +44,17 @@ struct Pilot {
         // In a fight the boss stands above the shots' line more often than not: jump to meet it.
         const auto* a = g.world().first<actors::arena>();
         const bool fight = a && a->activate == 1;
-        if (grounded && (pit || fight || (!shooting_wall && (wall || danger(*r))))) in |= 1;
+        if (grounded && (pit || fight || (!shooting_wall && (wall || danger(*r))))) in |= kJump;
         // A press fires; one every other frame keeps the shots coming (a held fire only charges).
-        if (frame % 2 == 0) in |= 2;
+        if (frame % 2 == 0) in |= kFire;
         return in;
     }
 
-    // True once the run is won.
-    bool step()
+    // Plays one frame of this input, counting a hit taken in it. True once the run is won.
+    bool play(uint8_t in)
     {
-        const uint8_t in = decide();
-        if (in & 1) g.press(rt::Key::space);
-        if (in & 2) g.press(rt::Key::enter);
+        if (in & kJump) g.press(rt::Key::space);
+        if (in & kFire) g.press(rt::Key::enter);
         auto* r = g.world().first<player::giga>();
         ++frame;
         const int64_t id = r ? r->id : 0;
@@ -60,6 +62,7 @@ struct Pilot {
         if (auto* after = g.world().find_as<player::giga>(id); after && after->hurt == 30) ++hits;
         return g.count("game_clear") > 0;
     }
+    bool step() { return play(decide()); }
 
     // A bullet close ahead at the robot's height, or something rising from below right under it.
     bool danger(const rt::Instance& r) const

@@ -23,9 +23,8 @@
 
 namespace pilot {
 
-// One frame of input: bit 0 jump, bit 1 fire.
+// Frames of input, as the pilot's decide() makes them.
 using Inputs = std::vector<uint8_t>;
-constexpr uint8_t kJump = 1, kFire = 2;
 
 struct Lookahead {
     static constexpr int kHorizon = 60;   // two seconds: a jump's whole flight and its landing
@@ -37,10 +36,9 @@ struct Lookahead {
     static constexpr double kPlace = 152; // where the robot keeps its place
 
     harness::Game& g;
-    Pilot reactive{g};
-    int hits = 0;
-    int looks = 0; // copies played, for the record
-    Inputs played; // every frame's input from the start, enough to replay the run
+    Pilot reactive{g}; // plays every frame and counts the hits
+    int looks = 0;     // copies played, for the record
+    Inputs played;     // every frame's input from the start, enough to replay the run
 
     struct Result {
         bool dead = false;
@@ -63,17 +61,10 @@ struct Lookahead {
     // True once the run is won.
     bool step(uint8_t input)
     {
-        if (input & kJump) g.press(rt::Key::space);
-        if (input & kFire) g.press(rt::Key::enter);
         played.push_back(input);
-        reactive.frame++;
-        auto* r = g.world().first<player::giga>();
-        const int64_t id = r ? r->id : 0;
-        g.run(1);
-        if (auto* after = g.world().find_as<player::giga>(id); after && after->hurt == 30) ++hits;
-        return won();
+        return reactive.play(input);
     }
-    bool won() const { return g.count("game_clear") > 0; }
+    int hits() const { return reactive.hits; }
     bool lost() const
     {
         if (g.room() == "continue_room" || g.count("death") > 0) return true;
@@ -99,10 +90,10 @@ struct Lookahead {
         for (int f = 0; f < stretch; ++f) {
             uint8_t in = f < static_cast<int>(plan.size()) ? plan[static_cast<size_t>(f)] : reactive.decide();
             res.inputs[static_cast<size_t>(f)] = in;
-            const int before = hits;
+            const int before = hits();
             const bool done = step(in);
             res.frames = f + 1;
-            if (hits > before) {
+            if (hits() > before) {
                 res.first_trouble = std::min(res.first_trouble, f);
                 ++res.hits;
             }
@@ -352,7 +343,7 @@ struct Flight {
         }
         out.frames = g->world().frame();
         out.room = g->room();
-        out.hits = p->hits;
+        out.hits = p->hits();
         out.coins = state::mc().account_mon - start_coins;
         out.fights = fights;
         return out;
