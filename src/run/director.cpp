@@ -2,6 +2,7 @@
 
 #include "run/dev_tools.hpp"
 #include "run/level_piece.hpp"
+#include "run/slots.hpp"
 #include "runtime/engine.hpp"
 #include "state/master_controller.hpp"
 
@@ -160,6 +161,8 @@ void lvl_marker::director_step(const DirectorDef& d)
         if (k < 0 || k >= static_cast<int>(d.slots.size()) || d.slots[k].empty()) return false;
         // The slot object makes its piece inside this call, so the spot is covered at once.
         w.create(w.kind_or_throw(d.slots[k]), x, y);
+        const int next = k + 1 == d.loop_from ? d.loop_to : k + 1;
+        if (next < static_cast<int>(d.slots.size()) && !d.slots[next].empty()) paint_ahead(d.slots[next]);
         return true;
     };
     if (d.counting == Counting::on_start) {

@@ -53,6 +53,24 @@ const std::vector<SlotTable>& slot_tables()
     return all;
 }
 
+void paint_ahead(std::string_view slot)
+{
+    // A lift and its shaft are eight screens of pixels each; a piece or an arena, about two, is
+    // painted in time as it comes in.
+    constexpr int64_t kPaintAheadFrom = int64_t{4} * rt::kScreenW * rt::kScreenH;
+    rt::World& w = rt::world();
+    const rt::Kind* k = w.kind(slot);
+    const SlotPool* pool = k ? k->data_as<SlotPool>() : nullptr;
+    if (!pool) return;
+    for (const std::string& piece : pool->entries)
+        for (const std::string& name : {piece, piece + "_bg"}) { // a piece's backdrop, where it has one
+            const rt::Kind* shown = w.kind(name);
+            const rt::Image* im = shown ? rt::assets().image(shown->image()) : nullptr;
+            if (im && static_cast<int64_t>(im->w) * im->h > kPaintAheadFrom)
+                rt::draw().paint_ahead(shown->image());
+        }
+}
+
 void slot_spawner::on_create()
 {
     rt::World& w = rt::world();

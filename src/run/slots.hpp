@@ -29,6 +29,11 @@ struct SlotTable {
 // The eighteen slot objects and their pools, in draw-value order.
 const std::vector<SlotTable>& slot_tables();
 
+// Starts painting, beside the game, the biggest pictures (a lift and its shaft) that the pieces of
+// slot kind `slot` may show: painting one takes longer than a frame lasts, so the director asks
+// for them while the piece before goes by.
+void paint_ahead(std::string_view slot);
+
 // A slot whose piece kind is not registered (a small world without the arenas or lifts) sets out
 // this plain piece instead, so a run goes on past it.
 inline constexpr const char* kStandInPiece = "lvl_b11";

@@ -79,6 +79,14 @@ public:
         ++prefetches_;
         prefetch_queue_.push_back(image);
     }
+    // A picture bigger than the screen that is soon to come into view: painted beside the game
+    // from now, so its first frame on screen does not wait for it.
+    void paint_ahead(int image)
+    {
+        paint_ahead_queue_.push_back(image);
+        painted_ahead_.push_back(image);
+    }
+    const std::vector<int>& painted_ahead() const { return painted_ahead_; } // every request so far
     int flush_count() const { return flushes_; }
     int prefetch_count() const { return prefetches_; }
     // The platform takes the pending cache requests once a frame.
@@ -89,6 +97,7 @@ public:
         return f;
     }
     std::vector<int> take_prefetches() { return std::move(prefetch_queue_); }
+    std::vector<int> take_paint_aheads() { return std::move(paint_ahead_queue_); }
 
 private:
     std::vector<DrawCmd>& list() { return into_overlay_ ? overlay_ : world_; }
@@ -97,7 +106,7 @@ private:
     double depth_ = 0;
     int flushes_ = 0, prefetches_ = 0;
     bool flush_pending_ = false;
-    std::vector<int> prefetch_queue_;
+    std::vector<int> prefetch_queue_, paint_ahead_queue_, painted_ahead_;
 };
 
 } // namespace rt

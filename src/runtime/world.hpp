@@ -55,6 +55,7 @@ template <class T> inline constexpr char kTypeTag = 0;
 struct Kind {
 public:
     const std::string& name() const { return def.name; }
+    int image() const { return default_image; } // what its objects start with; -1 for none
     bool is_a(const Kind& k) const
     {
         for (const Kind* c : chain)

@@ -97,6 +97,30 @@ TEST(RunDirector, EasyStartsSlotsOneToTwentyNineThenTheLevelEndOnce)
     EXPECT_LE(r.g().count("lvl_x01_bg") + r.g().count("teleporter"), 2);
 }
 
+TEST(RunDirector, BothLiftsAndTheirShaftsArePaintedAheadAsTheSlotBeforeALiftStarts)
+{
+    RunWorld r(Options{.difficulty = 1});
+    const rt::Assets& assets = r.g().engine().assets;
+    const std::vector<int>& asked = r.g().engine().draw.painted_ahead();
+    size_t lifts_ahead = 0;
+    for (size_t n = 1; n <= 29; ++n) {
+        ASSERT_TRUE(run_until_starts(r, n, 1000)) << "slot " << n;
+        // Slot n has started, and with it the request for slot n + 1; a regular piece or an arena
+        // fits the screen's height and is painted as it comes in.
+        if (n + 1 < kEasy.size() && kEasy[n + 1] == "oc_trans_01") ++lifts_ahead;
+        std::string all;
+        for (int id : asked) all += assets.image(id)->name + " ";
+        ASSERT_EQ(asked.size(), 4 * lifts_ahead) << "after slot " << n << ": " << all;
+        if (n + 1 < kEasy.size() && kEasy[n + 1] == "oc_trans_01") {
+            std::vector<std::string> names;
+            for (size_t i = asked.size() - 4; i < asked.size(); ++i)
+                names.push_back(assets.image(asked[i])->name);
+            EXPECT_EQ(names, (std::vector<std::string>{"y01", "lvl_y01_bg", "y02", "lvl_y02_bg"}));
+        }
+    }
+    EXPECT_EQ(lifts_ahead, 3u);
+}
+
 TEST(RunDirector, MediumEndsOnlyWhileTheCountIsFifty)
 {
     RunWorld r(Options{.difficulty = 2});

@@ -10,6 +10,7 @@ void Headless::run(int frames)
         // The texture cache has nothing to do without a renderer.
         engine_.draw.take_flush();
         engine_.draw.take_prefetches();
+        engine_.draw.take_paint_aheads();
         auto keep = [&](const std::vector<DrawCmd>& list, bool overlay) {
             for (const DrawCmd& c : list)
                 if (c.type == DrawCmd::Type::text)

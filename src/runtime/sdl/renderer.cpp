@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -24,6 +26,7 @@ double ms_since(Clock::time_point t)
 // The built-in 8-pixel font: 7x7 glyphs in 8x8 cells, for the counters and readouts.
 constexpr int kCell = 8;
 constexpr int kTile = 128; // the side of a big image's tiles
+constexpr int64_t kPaintAheadFrames = 900;
 struct Glyph {
     char32_t cp;
     const char* rows[7];
@@ -168,6 +171,7 @@ void Renderer::take_requests(Draw& draw)
 {
     if (draw.take_flush()) flush();
     for (int image : draw.take_prefetches()) prefetch(image);
+    for (int image : draw.take_paint_aheads()) paint_ahead(image);
 }
 
 void Renderer::flush()
@@ -327,6 +331,40 @@ std::vector<std::vector<Pixel>> cut_into_tiles(const std::vector<std::vector<Pix
 
 } // namespace
 
+void Renderer::paint_ahead(int image)
+{
+    const Image* im = assets_.image(image);
+    if (!im || !tiled(*im) || !im->frames.empty() || !im->paint || tiles_.count(image)) return;
+    start_painting(image, *im, true);
+    // Kept until it comes into view a piece or two later; never drawn (a piece the draw did not
+    // choose), it is let go as any image is after that.
+    image_used_[image] = frame_ + kPaintAheadFrames;
+}
+
+void Renderer::start_painting(int image, const Image& im, bool ahead)
+{
+    if (painting_.count(image)) return;
+    if (!ahead) {
+        painting_.emplace(image, std::async(std::launch::async, [paint = im.paint, w = im.w, h = im.h] {
+                              return cut_into_tiles(paint(), w, h);
+                          }));
+        return;
+    }
+    // Images asked ahead are painted one after another: each is a picture and its tiles at once,
+    // and all of them together would be a peak of memory and a burst of work beside the frame.
+    auto done = std::make_shared<std::promise<void>>();
+    std::shared_future<void> before = std::exchange(ahead_done_, done->get_future().share());
+    painting_.emplace(image,
+                      std::async(std::launch::async, [before, done, paint = im.paint, w = im.w, h = im.h] {
+                          struct Signal {
+                              std::promise<void>& p;
+                              ~Signal() { p.set_value(); }
+                          } signal{*done}; // also when painting fails, so the next one still runs
+                          if (before.valid()) before.wait();
+                          return cut_into_tiles(paint(), w, h);
+                      }));
+}
+
 bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left, int top)
 {
     Tiled& t = tiles_[c.image];
@@ -339,10 +377,7 @@ bool Renderer::draw_tiled(const DrawCmd& c, const Image& im, int frame, int left
         // A piece is first drawn where it comes in, mostly beyond the screen's edge: its pixels
         // are painted and cut into tiles on another thread from then on, so the frames it scrolls
         // in mostly upload. The whole picture is never held beside its tiles.
-        if (im.frames.empty() && im.paint)
-            painting_.emplace(c.image, std::async(std::launch::async, [paint = im.paint, w = im.w, h = im.h] {
-                                  return cut_into_tiles(paint(), w, h);
-                              }));
+        if (im.frames.empty() && im.paint) start_painting(c.image, im);
     }
     const int c0 = std::max(0, -left / kTile), c1 = std::min(t.cols - 1, (logical_w_ - 1 - left) / kTile);
     const int r0 = std::max(0, -top / kTile), r1 = std::min(t.rows - 1, (logical_h_ - 1 - top) / kTile);

@@ -38,6 +38,8 @@ public:
     void take_requests(Draw& draw);
     void flush();
     void prefetch(int image);
+    // Starts painting a big image beside the game, ahead of its first draw.
+    void paint_ahead(int image);
 
     // The frame at the logical size: world, then overlay, over black.
     void draw_frame(const Draw& draw);
@@ -111,6 +113,7 @@ private:
     };
     bool tiled(const Image& im) const { return im.w > logical_w_ || im.h > logical_h_; }
     bool draw_tiled(const DrawCmd& c, const Image& im, int frame, int left, int top);
+    void start_painting(int image, const Image& im, bool ahead = false);
     void trim_image_cache();
     void drop_image(int image);
 
@@ -118,6 +121,7 @@ private:
     std::unordered_map<int, Tiled> tiles_;
     // Big images being painted beside the game, from the first frame they were drawn in.
     std::unordered_map<int, std::future<std::vector<std::vector<Pixel>>>> painting_; // cut into tiles
+    std::shared_future<void> ahead_done_;           // the last image asked ahead is painted
     std::unordered_map<int, int64_t> image_used_;   // image -> the frame it was last drawn in
     std::map<std::pair<int, int>, FontFace> faces_; // (font, pixel size)
     std::unordered_map<std::string, Line> lines_;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -109,6 +110,19 @@ std::string preferred_language()
 constexpr int kRasterThreads = 4;
 constexpr int kOwnMappingFrom = 256 * 1024; // bytes
 
+// Whether GL can draw on a graphics device here. Without one the system's GL is its software
+// rasterizer, and SDL's own software renderer draws the game's small frame faster than it does,
+// starts a tenth of a second sooner and leaves some 80 MB of rasterizer unloaded.
+bool has_graphics_device()
+{
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
 // The largest whole scale whose window fits the desktop, with room for the window's frame.
 int starting_scale()
 {
@@ -156,17 +170,23 @@ std::unique_ptr<Platform> Platform::open(const char* title)
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 #endif
     std::unique_ptr<Platform> p(new Platform());
-    // Without a graphics card the system draws with its software rasterizer, which by default
-    // spreads every frame over all the cores: on a busy machine each frame then waits for the
-    // slowest of them. A few are plenty for the game's small frame. Whoever sets it keeps theirs.
+    // Where GL still draws in software (a virtual display on a machine with a graphics card), its
+    // rasterizer by default spreads every frame over all the cores: on a busy machine each frame
+    // then waits for the slowest of them. A few are plenty for the game's small frame. Whoever
+    // sets it keeps theirs.
     setenv("LP_NUM_THREADS", std::to_string(kRasterThreads).c_str(), 0);
     int n = starting_scale();
     p->window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenW * n,
                                   kScreenH * n, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (p->window_) {
-        p->sdl_renderer_ =
-            SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-        if (!p->sdl_renderer_) p->sdl_renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+        // SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION in the environment still choose.
+        const bool device = has_graphics_device();
+        if (!device) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        const Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+        p->sdl_renderer_ = SDL_CreateRenderer(p->window_, -1, device ? accelerated : software);
+        if (!p->sdl_renderer_)
+            p->sdl_renderer_ = SDL_CreateRenderer(p->window_, -1, device ? software : accelerated);
     }
     if (!p->window_ || !p->sdl_renderer_) {
         std::fprintf(stderr, "gigarun: cannot open a window (%s)\n", SDL_GetError());
