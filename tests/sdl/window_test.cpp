@@ -182,6 +182,34 @@ TEST(GameWindow, OpensAtTwiceTheScreenAndClosesWhenAskedTo)
     fs::remove_all(home);
 }
 
+TEST(GameWindow, WithoutAGraphicsDeviceItDrawsWithoutLoadingTheSystemsGLRasterizer)
+{
+    std::error_code ec;
+    bool device = fs::exists("/dev/nvidia0", ec);
+    for (const auto& e : fs::directory_iterator("/dev/dri", ec)) device = device || e.is_character_file(ec);
+    if (device) GTEST_SKIP() << "this machine has a graphics device";
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    fs::path home = scratch("nogl");
+    Child game = start({program("gigarun").string()}, on_display(x, home), home);
+    Box b;
+    auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until && b.w() != 1056) {
+        if (auto screen = x.screen()) b = window_on(*screen);
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(b.w(), 1056) << "no window";
+    // The rasterizer and its compiler would be some 80 MB of the game's memory and a tenth of a
+    // second of its start, for frames SDL's own software renderer draws faster.
+    const std::string maps = slurp("/proc/" + std::to_string(game.pid) + "/maps");
+    ASSERT_FALSE(maps.empty());
+    EXPECT_EQ(maps.find("_dri.so"), std::string::npos);
+    EXPECT_EQ(maps.find("libLLVM"), std::string::npos);
+    kill(game.pid, SIGTERM);
+    EXPECT_EQ(finish(game, 20s), 0) << slurp(game.err);
+    fs::remove_all(home);
+}
+
 TEST(GameWindow, ShowsTheFirstRoomAsTheScreenshotsDo)
 {
     VirtualDisplay x;
