@@ -106,12 +106,13 @@ TEST(RunDirector, BothLiftsAndTheirShaftsArePaintedAheadAsTheSlotBeforeALiftStar
     for (size_t n = 1; n <= 29; ++n) {
         ASSERT_TRUE(run_until_starts(r, n, 1000)) << "slot " << n;
         // Slot n has started, and with it the request for slot n + 1; a regular piece or an arena
-        // fits the screen's height and is painted as it comes in.
-        if (n + 1 < kEasy.size() && kEasy[n + 1] == "oc_trans_01") ++lifts_ahead;
+        // is small enough to be painted as it comes in.
+        const bool lift_next = n + 1 < kEasy.size() && kEasy[n + 1] == "oc_trans_01";
+        if (lift_next) ++lifts_ahead;
         std::string all;
         for (int id : asked) all += assets.image(id)->name + " ";
         ASSERT_EQ(asked.size(), 4 * lifts_ahead) << "after slot " << n << ": " << all;
-        if (n + 1 < kEasy.size() && kEasy[n + 1] == "oc_trans_01") {
+        if (lift_next) {
             std::vector<std::string> names;
             for (size_t i = asked.size() - 4; i < asked.size(); ++i)
                 names.push_back(assets.image(asked[i])->name);

@@ -344,22 +344,24 @@ void Renderer::paint_ahead(int image)
 void Renderer::start_painting(int image, const Image& im, bool ahead)
 {
     if (painting_.count(image)) return;
-    if (!ahead) {
-        painting_.emplace(image, std::async(std::launch::async, [paint = im.paint, w = im.w, h = im.h] {
-                              return cut_into_tiles(paint(), w, h);
-                          }));
-        return;
-    }
     // Images asked ahead are painted one after another: each is a picture and its tiles at once,
     // and all of them together would be a peak of memory and a burst of work beside the frame.
-    auto done = std::make_shared<std::promise<void>>();
-    std::shared_future<void> before = std::exchange(ahead_done_, done->get_future().share());
+    // One the frame is drawing waits for none of them.
+    std::shared_ptr<std::promise<void>> done;
+    std::shared_future<void> before;
+    if (ahead) {
+        done = std::make_shared<std::promise<void>>();
+        before = std::exchange(ahead_done_, done->get_future().share());
+    }
     painting_.emplace(image,
                       std::async(std::launch::async, [before, done, paint = im.paint, w = im.w, h = im.h] {
                           struct Signal {
-                              std::promise<void>& p;
-                              ~Signal() { p.set_value(); }
-                          } signal{*done}; // also when painting fails, so the next one still runs
+                              std::promise<void>* p;
+                              ~Signal()
+                              {
+                                  if (p) p->set_value();
+                              }
+                          } signal{done.get()}; // also when painting fails, so the next one still runs
                           if (before.valid()) before.wait();
                           return cut_into_tiles(paint(), w, h);
                       }));
