@@ -4,7 +4,8 @@
 //
 // The director is held, and whenever the spot behind the last piece comes free the next of the
 // busiest pieces is set out there, so the room stays as full as a run gets. The robot is kept at
-// full life and jumps at walls and pits, so the run goes on for as long as the benchmark asks.
+// full life on purpose and jumps at walls and pits, so the run goes on for as long as the benchmark
+// asks. A run that still loses the robot measured something else: it fails, with no figure.
 //
 //   taskset -c 3 build/release/bench_piece_bench [frames] [piece ...]   (default 60000 frames)
 #include "harness/harness.hpp"
@@ -65,8 +66,17 @@ int main(int argc, char** argv)
         for (rt::Instance* i : g.all(k)) i->destroy();
 
     size_t next = 0;
-    int placed = 0, robot_frames = 0, fire_tick = 0;
+    int placed = 0, robot_frames = 0, fire_tick = 0, frames_run = 0;
     int64_t most = 0;
+    // What the run measures is the run room with the robot in it; anything else ends the benchmark.
+    auto left_the_run = [&] {
+        if (g.room() == "the_game" && w.first<player::giga>()) return false;
+        std::fprintf(stderr,
+                     "piece_bench: FAILED: after %d frames the robot is %s (room %s); a frame rate from "
+                     "there would not be the pieces'\n",
+                     frames_run, w.first<player::giga>() ? "still there" : "lost", g.room().c_str());
+        return true;
+    };
     auto frame = [&] {
         if (auto* d = w.first<run::lvl_marker>()) {
             d->countdown = 0; // the director waits; this loop sets the pieces out
@@ -83,9 +93,14 @@ int main(int argc, char** argv)
                 g.press(rt::Key::space);
         }
         g.run(1);
+        ++frames_run;
         most = std::max<int64_t>(most, static_cast<int64_t>(w.all().size()));
     };
-    for (int i = 0; i < 600; ++i) frame(); // the first pieces reach the screen
+    std::printf("piece_bench: the robot is kept at full life on purpose, so the pieces stay on the screen\n");
+    for (int i = 0; i < 600; ++i) {
+        frame(); // the first pieces reach the screen
+        if (left_the_run()) return 1;
+    }
     std::printf("instances after the lead-in: %zu\n", w.all().size());
 
     // Other programs share the machine, so besides the whole run the fastest batch is shown.
@@ -106,6 +121,8 @@ int main(int argc, char** argv)
             if (f > 1e-3) ++over_ms;
         }
         double s = seconds_since(t0);
+        // Checked once a batch, outside the timing; a batch that left the run is not counted.
+        if (left_the_run()) return 1;
         total += s;
         best = std::min(best, s / kBatch);
     }
