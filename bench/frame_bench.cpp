@@ -1,17 +1,24 @@
 // The real game in its window, as main() starts it, with the frames unpaced: what a frame costs
 // (the game step, sound, the draw with its text and counters, the scaled copy and the present),
-// how long the start takes, and how much memory the process holds. Prints figures; never fails.
+// how long the start takes, and how much memory the process holds.
 //
 //   bench_frame_bench title [FRAMES]    the title screen: start to first frame, memory (default 90)
-//   bench_frame_bench easy [SEED]       a whole EASY run from its loading screen, played by the pilot
-//                                       (bench/frame_pilot.hpp): frame times, memory, how far it got
-//   bench_frame_bench endless [FRAMES]  an ENDLESS run: memory along the way (default 30000)
+//   bench_frame_bench easy [SEED]       a whole EASY (or HARD) run from its loading screen, played by
+//   bench_frame_bench hard [SEED]       the rules: frame times, memory. The look-ahead pilot flies it
+//                                       headless first (bench/flown_run.hpp), then the benchmark
+//                                       starts itself again and the window plays the same inputs; a
+//                                       run that is not won, or goes another way in the window than
+//                                       it was flown, fails with no figures (seeds 1 and 4 by default)
+//   bench_frame_bench endless [FRAMES]  an ENDLESS run: memory along the way (default 30000); the
+//                                       robot is kept alive (bench/frame_pilot.hpp), and it says so
+//   ... --plan FILE                     keeps the flown run in FILE, or plays the one already there
 //   ... --slow MS                       also lists on stderr every frame over MS: what each part of
 //                                       it cost and what happened in it
 //
 // Needs a display (DISPLAY=:N under Xvfb is enough). The save file goes to a temporary folder, or
 // beneath GIGARUN_BENCH_SAVES (a memory folder such as /dev/shm leaves the disk's share out).
 #include "app/game.hpp"
+#include "flown_run.hpp"
 #include "frame_pilot.hpp"
 #include "runtime/sdl/renderer.hpp"
 #include "runtime/sdl/sdl_platform.hpp"
@@ -33,6 +40,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 const Clock::time_point kStart = Clock::now(); // before main: as near the process start as code gets
+
+constexpr int kMostFrames = 60000; // a flown run longer than this is not won
 
 double ms_between(Clock::time_point a, Clock::time_point b)
 {
@@ -93,20 +102,70 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args;
     double slow_ms = -1;
+    std::string plan_file;
+    bool drop_plan = false; // the plan was made for this run alone
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--slow" && i + 1 < argc)
+        const std::string a = argv[i];
+        if (a == "--slow" && i + 1 < argc)
             slow_ms = std::atof(argv[++i]);
+        else if (a == "--plan" && i + 1 < argc)
+            plan_file = argv[++i];
+        else if (a == "--drop-plan")
+            drop_plan = true;
         else
-            args.emplace_back(argv[i]);
+            args.emplace_back(a);
     }
     std::string mode = !args.empty() ? args[0] : "title";
     long arg = args.size() > 1 ? std::atol(args[1].c_str()) : 0;
-    if (mode != "title" && mode != "easy" && mode != "endless") {
-        std::fprintf(stderr, "usage: bench_frame_bench title|easy|endless [N] [--slow MS]\n");
+    if (mode != "title" && mode != "easy" && mode != "hard" && mode != "endless") {
+        std::fprintf(stderr,
+                     "usage: bench_frame_bench title|easy|hard|endless [N] [--plan FILE] [--slow MS]\n");
         return 2;
     }
     auto main_at = Clock::now();
     namespace fs = std::filesystem;
+
+    const bool flown = mode == "easy" || mode == "hard";
+    bench::FlownRun plan;
+    if (flown) {
+        plan.difficulty = mode == "easy" ? 1 : 3;
+        plan.seed = arg > 0 ? static_cast<uint64_t>(arg) : (mode == "easy" ? 1 : 4);
+        if (plan_file.empty() || !plan.read(plan_file)) {
+            const bool temporary = plan_file.empty();
+            if (temporary)
+                plan_file =
+                    (fs::temp_directory_path() / ("gigarun-frame-bench-plan-" + std::to_string(getpid())))
+                        .string();
+            auto t = Clock::now();
+            plan = bench::FlownRun::fly(plan.difficulty, plan.seed, kMostFrames);
+            std::printf(
+                "frame_bench %s: the look-ahead pilot flew seed %llu headless in %.1f s: %s at frame %zu\n",
+                mode.c_str(), static_cast<unsigned long long>(plan.seed), ms_between(t, Clock::now()) / 1000,
+                plan.cleared ? "won" : "NOT won", plan.inputs.size());
+            if (!plan.cleared) {
+                std::fprintf(
+                    stderr,
+                    "frame_bench: FAILED: the run was not won, so there is no whole run to measure\n");
+                return 1;
+            }
+            if (!plan.write(plan_file)) {
+                std::fprintf(stderr, "frame_bench: FAILED: cannot write %s\n", plan_file.c_str());
+                return 1;
+            }
+            // The window is measured in a process of its own, so its start is a real start.
+            std::vector<std::string> again = {argv[0], mode, std::to_string(plan.seed), "--plan", plan_file};
+            if (temporary) again.emplace_back("--drop-plan");
+            if (slow_ms >= 0) again.insert(again.end(), {"--slow", std::to_string(slow_ms)});
+            std::vector<char*> cargs;
+            for (std::string& a : again) cargs.push_back(a.data());
+            cargs.push_back(nullptr);
+            std::fflush(nullptr);
+            execv("/proc/self/exe", cargs.data());
+            std::perror("frame_bench: cannot start again");
+            return 1;
+        }
+        if (drop_plan) fs::remove(plan_file);
+    }
     const char* saves = std::getenv("GIGARUN_BENCH_SAVES");
     fs::path save = (saves && *saves ? fs::path(saves) : fs::temp_directory_path()) /
                     ("gigarun-frame-bench-" + std::to_string(getpid()));
@@ -118,9 +177,12 @@ int main(int argc, char** argv)
     std::vector<std::pair<int64_t, double>> memory;
     int64_t ran = 0;
     bool cleared = false;
+    std::string failure; // why a flown run's figures are not given
     {
         // As main() does it.
         rt::Engine engine;
+        // A flown run starts as the flight did: seeded before the art and kinds are made.
+        if (flown) engine.random.seed_with(plan.seed);
         Clock::time_point art_at;
         auto registered = std::async(std::launch::async, [&] {
             game::register_all(engine, game::Games::one);
@@ -131,6 +193,12 @@ int main(int argc, char** argv)
         registered.get();
         if (!platform) return 0;
         platform->configure(engine);
+        if (flown) {
+            const harness::Options headless;
+            engine.system.time_seed = 0;
+            engine.system.platform = headless.platform;
+            engine.system.language = headless.language;
+        }
         engine.ini.set_folder(save);
         if (!platform->prepare(engine)) return 0;
         game::start(engine);
@@ -140,19 +208,24 @@ int main(int argc, char** argv)
 
         int64_t frames = mode == "title"     ? (arg > 0 ? arg : 90)
                          : mode == "endless" ? (arg > 0 ? arg : 30000)
-                                             : 40000;
-        if (mode != "title") {
+                                             : static_cast<int64_t>(plan.inputs.size());
+        if (flown) {
+            pilot::choose_run(plan.difficulty);
+            engine.world.create(bench::FlownRun::kStart, 0, 0);
+        } else if (mode != "title") {
             engine.system.time_seed = 0; // the run is the same every time
-            engine.random.seed_with(mode == "easy" ? (arg > 0 ? arg : 1) : 3);
+            engine.random.seed_with(3);
             auto& mc = state::mc();
-            mc.runner_difficulty = mode == "easy" ? 1 : 4;
+            mc.runner_difficulty = 4;
             mc.runner_lvl = 1;
             mc.player = 1;
             engine.world.create("trans_loading", 0, 0);
         }
         Clock::time_point frame_start;
         bench::FramePilot pilot{engine};
-        int64_t lost_at = 0; // the frame the robot was lost in, if it was
+        std::vector<rt::Key> held;    // the flown run's keys, down for one frame each
+        int64_t lost_at = 0;          // the frame the robot was lost in, if it was
+        int64_t went_another_way = 0; // the first frame the window's run left what the flight's did
         FrameLog log;
         const fs::path save_file = save / "all_the_saves.ini";
         rt::sdl::Renderer& renderer = platform->renderer();
@@ -221,7 +294,16 @@ int main(int argc, char** argv)
                 log.start = Clock::now(); // the report's own time is left out
             }
             frame_start = now;
-            if (mode != "title") pilot.before_frame();
+            if (mode == "endless") pilot.before_frame();
+            if (flown) {
+                for (rt::Key k : held) engine.input.key(k, false);
+                held.clear();
+                const size_t at = static_cast<size_t>(frame - 1);
+                const uint8_t in = at < plan.inputs.size() ? plan.inputs[at] : 0;
+                if (in & pilot::kJump) held.push_back(rt::Key::space);
+                if (in & pilot::kFire) held.push_back(rt::Key::enter);
+                for (rt::Key k : held) engine.input.key(k, true);
+            }
         };
         hooks.after_frame = [&](int64_t frame) {
             if (frame == 1) title_mb = resident_mb();
@@ -229,9 +311,18 @@ int main(int argc, char** argv)
                 memory.emplace_back(frame, resident_mb());
             if (!lost_at && engine.world.current_room().name == "continue_room") {
                 lost_at = frame;
-                if (mode == "easy") hooks.max_frames = frame; // the continue screen is no run's frame
+                if (flown) hooks.max_frames = frame; // the continue screen is no run's frame
             }
-            if (mode == "easy" && count(engine, "game_clear") > 0) {
+            const size_t at = static_cast<size_t>(frame - 1);
+            if (flown && !went_another_way && at < plan.states.size() &&
+                bench::FlownRun::state_of(engine) != plan.states[at]) {
+                went_another_way = frame;
+                std::fprintf(stderr, "frame_bench: frame %lld was flown as \"%s\", the window made \"%s\"\n",
+                             static_cast<long long>(frame), plan.states[at].c_str(),
+                             bench::FlownRun::state_of(engine).c_str());
+                hooks.max_frames = frame;
+            }
+            if (flown && count(engine, "game_clear") > 0) {
                 cleared = true;
                 hooks.max_frames = frame; // read after this hook: the run stops here
             }
@@ -247,11 +338,30 @@ int main(int argc, char** argv)
                     phases[0], phases[1], phases[2]);
         std::string outcome = cleared   ? ", cleared at frame " + std::to_string(ran)
                               : lost_at ? ", robot lost at frame " + std::to_string(lost_at)
-                                        : (mode == "easy" ? ", NOT cleared" : "");
+                                        : (flown ? ", NOT cleared" : "");
         std::printf("  room %s%s, %d textures held\n", engine.world.current_room().name.c_str(),
                     outcome.c_str(), platform->renderer().texture_count());
+        if (flown)
+            std::printf(
+                "  played by the rules: the look-ahead pilot's inputs for %s seed %llu, flown headless "
+                "and won at frame %zu\n",
+                mode.c_str(), static_cast<unsigned long long>(plan.seed), plan.inputs.size());
+        if (went_another_way)
+            failure = "went another way than it was flown at frame " + std::to_string(went_another_way);
+        else if (lost_at)
+            failure = "lost the robot at frame " + std::to_string(lost_at);
+        else if (flown && (!cleared || ran != static_cast<int64_t>(plan.inputs.size())))
+            failure = "did not end as it was flown";
+        if (mode == "endless")
+            std::printf("  the robot is kept at full life on purpose and a wall that pushes it back is shot "
+                        "down: a memory run, not one played by the rules\n");
     }
     fs::remove_all(save);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "frame_bench: FAILED: the window's run %s; its figures would not be the run's\n",
+                     failure.c_str());
+        return 1;
+    }
     std::printf(
         "  frame ms: median %.2f  p99 %.2f  worst %.2f  (%zu frames timed after the first, which took "
         "%.1f)\n",

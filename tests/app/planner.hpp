@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace pilot {
@@ -274,14 +276,15 @@ struct Flight {
     harness::Options options;
     int difficulty;
     Fit fit;
+    std::string start; // the transition the run is started with
     std::unique_ptr<harness::Game> g;
     std::unique_ptr<Lookahead> p;
     std::vector<std::string> fights;
     int64_t start_coins = 0;
     int backtracks = 0;
 
-    Flight(int difficulty_, uint64_t seed, Fit fit_)
-        : options(seeded(seed)), difficulty(difficulty_), fit(fit_)
+    Flight(int difficulty_, uint64_t seed, Fit fit_, std::string start_ = "trans_game")
+        : options(seeded(seed)), difficulty(difficulty_), fit(fit_), start(std::move(start_))
     {
         // The save is kept in memory: the copies never touch the disk.
         options.before_start = [](rt::Engine& e) { e.ini.set_folder({}); };
@@ -299,7 +302,7 @@ struct Flight {
         g->on_created([this](rt::Instance& i) {
             if (i.is<actors::arena>()) fights.push_back(i.kind->name());
         });
-        g->world().create("trans_game", 0, 0);
+        g->world().create(start, 0, 0);
         p.reset(new Lookahead{*g});
     }
 
