@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -300,11 +301,16 @@ TEST(GameWindow, DeleteEndsTheProgram)
 }
 
 // The sound device's output, as SDL's file driver writes it: 16-bit mono samples.
-std::vector<int16_t> played(const VirtualDisplay& x, const fs::path& home,
-                            const std::vector<std::string>& extra)
+// What the device played in a 45-frame window run, and how long the frames between took: the
+// device keeps the clock's time, the game its frames, and on a busy machine a frame takes longer.
+struct Played {
+    std::vector<int16_t> samples;
+    double frames_2_to_15 = 0, frames_15_to_45 = 0; // seconds, as the frames were shown
+};
+Played played(const VirtualDisplay& x, const fs::path& home, const std::vector<std::string>& extra)
 {
     std::vector<std::string> argv = {
-        program("shot").string(), "--window", "--frames", "45", "--out", home.string()};
+        program("shot").string(), "--window", "--frames", "2,15,45", "--name", "s", "--out", home.string()};
     argv.insert(argv.end(), extra.begin(), extra.end());
     auto env = on_display(x, home);
     fs::path raw = home / "sound.raw";
@@ -313,10 +319,21 @@ std::vector<int16_t> played(const VirtualDisplay& x, const fs::path& home,
     Outcome r = run(argv, env, 120s);
     EXPECT_EQ(r.code, 0) << r.err;
     std::string bytes = slurp(raw);
-    std::vector<int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    Played p;
+    p.samples.resize(bytes.size() / 2);
+    std::memcpy(p.samples.data(), bytes.data(), p.samples.size() * 2);
     fs::remove(raw);
-    return samples;
+    // Each frame's picture is written as the frame ends.
+    auto shown = [&](int frame) {
+        std::error_code ec;
+        return fs::last_write_time(home / ("s_window_f" + std::to_string(frame) + ".png"), ec);
+    };
+    auto seconds = [](fs::file_time_type a, fs::file_time_type b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
+    p.frames_2_to_15 = seconds(shown(2), shown(15));
+    p.frames_15_to_45 = seconds(shown(15), shown(45));
+    return p;
 }
 
 // Where the device's output is not silence, in samples; empty when it is silent throughout.
@@ -343,21 +360,25 @@ TEST(GameWindow, SoundPlaysWhileTheModelSaysAndAtItsGain)
     if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
     fs::path home = scratch("sound");
     // A loop started in frame 2 and stopped in frame 15 of 45; the device opens before the art
-    // is made, so the file starts with however long that took.
+    // is made, so the file starts with however long that took. The loop is heard for as long as
+    // those frames took, however long that was, and not after.
     constexpr double kSecond = 44100; // the game opens the device in mono
-    std::vector<int16_t> full = played(x, home, {"--play", "2:menu_theme", "--stop", "15:menu_theme"});
-    Heard loud = heard(full);
+    constexpr double kLatency = 0.25; // the device's buffers, and the pictures the frames write
+    const Played full = played(x, home, {"--play", "2:menu_theme", "--stop", "15:menu_theme"});
+    Heard loud = heard(full.samples);
     ASSERT_TRUE(loud.any()) << "the voice never reached the device";
-    double seconds = (loud.last - loud.first) / kSecond;
-    EXPECT_GT(seconds, 0.25); // 13 frames: 0.43 s
-    EXPECT_LT(seconds, 1.2);
-    EXPECT_GT((full.size() - loud.last) / kSecond, 0.3) << "still playing after the model stopped it";
+    ASSERT_GT(full.frames_2_to_15, 0.2) << "13 paced frames take 0.43 s at the least";
+    const double seconds = (loud.last - loud.first) / kSecond;
+    EXPECT_GT(seconds, full.frames_2_to_15 / 2) << "a device short of time still plays most of it";
+    EXPECT_LT(seconds, full.frames_2_to_15 + kLatency) << "still playing after the model stopped it";
+    EXPECT_GT((full.samples.size() - loud.last) / kSecond, full.frames_15_to_45 / 2)
+        << "silent through the frames after the stop";
     // The master gain scales what the device plays.
-    Heard soft =
-        heard(played(x, home, {"--gain", "1:0.25", "--play", "2:menu_theme", "--stop", "15:menu_theme"}));
+    Heard soft = heard(
+        played(x, home, {"--gain", "1:0.25", "--play", "2:menu_theme", "--stop", "15:menu_theme"}).samples);
     ASSERT_TRUE(soft.any());
     EXPECT_NEAR(soft.peak, loud.peak / 4.0, loud.peak / 10.0);
-    EXPECT_FALSE(heard(played(x, home, {"--gain", "1:0", "--play", "2:menu_theme"})).any());
+    EXPECT_FALSE(heard(played(x, home, {"--gain", "1:0", "--play", "2:menu_theme"}).samples).any());
     fs::remove_all(home);
 }
 
