@@ -42,28 +42,31 @@ Mixer::~Mixer()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+// One mono sample for each of the device's channels.
+template <class Sample>
+void spread(Mixdown& mix, std::vector<Sample>& mono, uint8_t* stream, int len, int channels)
+{
+    const size_t frames = static_cast<size_t>(len) / (sizeof(Sample) * static_cast<size_t>(channels));
+    mono.resize(frames);
+    mix.render(mono.data(), frames);
+    auto* out = reinterpret_cast<Sample*>(stream);
+    for (size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c) *out++ = mono[i];
+}
+} // namespace
+
 void Mixer::fill(void* self, uint8_t* stream, int len)
 {
     auto& m = *static_cast<Mixer*>(self);
     const int channels = std::max(1, m.channels_);
-    if (m.format_ == AUDIO_S16SYS) {
-        const size_t frames = static_cast<size_t>(len) / (sizeof(int16_t) * channels);
-        m.mono_.resize(frames);
-        m.mix_->render(m.mono_.data(), frames);
-        auto* out = reinterpret_cast<int16_t*>(stream);
-        for (size_t i = 0; i < frames; ++i)
-            for (int c = 0; c < channels; ++c) *out++ = m.mono_[i];
-    } else if (m.format_ == AUDIO_F32SYS) {
-        const size_t frames = static_cast<size_t>(len) / (sizeof(float) * channels);
-        m.mono_f_.resize(frames);
-        m.mix_->render(m.mono_f_.data(), frames);
-        auto* out = reinterpret_cast<float*>(stream);
-        for (size_t i = 0; i < frames; ++i)
-            for (int c = 0; c < channels; ++c) *out++ = m.mono_f_[i];
-    } else {
+    if (m.format_ == AUDIO_S16SYS)
+        spread(*m.mix_, m.mono_, stream, len, channels);
+    else if (m.format_ == AUDIO_F32SYS)
+        spread(*m.mix_, m.mono_f_, stream, len, channels);
+    else
         // A device that took neither form stays silent rather than playing noise.
         std::memset(stream, 0, static_cast<size_t>(len));
-    }
 }
 
 void Mixer::sync(const Audio& audio, const Assets& assets)
