@@ -17,7 +17,8 @@
 //        ask the texture cache as the game would, --report-textures counts textures each frame;
 //        --report-system prints the system values and save folder the game would be given;
 //        --bare runs the art in an empty room instead of the game; --fullscreen 2 sets the
-//        system's full-screen flag as the game's F10 does
+//        system's full-screen flag as the game's F10 does; --root also writes what the X server
+//        shows at each of those frames, its whole root window (NAME_root_fF.png, through xwd)
 //   shot --check-fonts                                             characters a font cannot draw
 // Options: --scales 1,2   --name PREFIX   --font-dir DIR (look for the font files there instead)
 #include "app/subsystems.hpp"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -39,6 +41,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +64,7 @@ struct Args {
     bool bare = false;      // the art in an empty room, without the game's kinds
     int fullscreen_at = -1; // window: the frame whose system flag asks for full screen
     bool window = false, check_fonts = false;
+    bool root = false; // window: the X server's whole screen too, as a player sees it
 };
 
 std::vector<int> numbers(const std::string& s)
@@ -455,6 +461,49 @@ private:
     SDL_Joystick* joystick_ = nullptr;
 };
 
+// The X server's root window now, through xwd (x11-apps): what reaches the screen, whatever
+// the game believes it drew. 0xFFRRGGBB; empty when xwd is missing or fails.
+std::vector<uint32_t> grab_root(const fs::path& scratch, int& w, int& h)
+{
+    const std::string file = (scratch / ".root.xwd").string();
+    pid_t pid = fork();
+    if (pid == 0) {
+        execlp("xwd", "xwd", "-root", "-silent", "-out", file.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    pid_t got = pid < 0 ? -1 : waitpid(pid, &status, 0);
+    if (got != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    fs::remove(file);
+    auto be32 = [&](size_t at) {
+        auto b = [&](size_t k) { return static_cast<uint32_t>(static_cast<unsigned char>(d[at + k])); };
+        return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+    };
+    if (d.size() < 100) return {};
+    const uint32_t header = be32(0), order = be32(28), bpp = be32(44), line = be32(48), colours = be32(76);
+    w = static_cast<int>(be32(16));
+    h = static_cast<int>(be32(20));
+    const size_t at = header + static_cast<size_t>(colours) * 12;
+    const size_t bytes = bpp / 8;
+    if ((bpp != 32 && bpp != 24) || line < bytes * static_cast<uint32_t>(w) ||
+        d.size() < at + static_cast<size_t>(line) * h)
+        return {};
+    std::vector<uint32_t> px;
+    px.reserve(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto* q = reinterpret_cast<const uint8_t*>(d.data() + at + static_cast<size_t>(y) * line +
+                                                             bytes * static_cast<size_t>(x));
+            // Least significant byte first (blue) or most (the first byte is the top one).
+            uint32_t v = order == 0 ? (q[2] << 16 | q[1] << 8 | q[0])
+                                    : (q[bytes - 3] << 16 | q[bytes - 2] << 8 | q[bytes - 1]);
+            px.push_back(v | 0xFF000000u);
+        }
+    return px;
+}
+
 int shoot_window(const Args& a, harness::Game& game, const harness::Scenario* scenario)
 {
     VirtualPad pad;
@@ -498,8 +547,24 @@ int shoot_window(const Args& a, harness::Game& game, const harness::Scenario* sc
             ++written;
         }
     };
+    int64_t now = 0;
+    hooks.stage_done = [&](rt::sdl::Stage stage) {
+        if (!a.root || stage != rt::sdl::Stage::shown || !wanted.count(static_cast<int>(now))) return;
+        int w = 0, h = 0;
+        std::vector<uint32_t> px = grab_root(a.out, w, h);
+        fs::path file = fs::path(a.out) /
+                        ((a.name.empty() ? game.room() : a.name) + "_root_f" + std::to_string(now) + ".png");
+        if (!px.empty() && rt::png::write(file, w, h, px.data())) {
+            std::printf("%s %dx%d\n", file.c_str(), w, h);
+            ++written;
+        } else {
+            std::fprintf(stderr, "shot: no picture of the X screen at frame %lld (is xwd installed?)\n",
+                         static_cast<long long>(now));
+        }
+    };
     // Keys go in as SDL events, so they take the same road as a player's.
     hooks.before_frame = [&](int64_t frame) {
+        now = frame;
         // A scenario plays as it does headless: its input before each of its frames.
         if (scenario) {
             for (const std::string& note : harness::apply(*scenario, game, static_cast<int>(frame)))
@@ -619,6 +684,8 @@ int main(int argc, char** argv)
             a.bare = true;
         else if (k == "--report-system")
             a.report_system = true;
+        else if (k == "--root")
+            a.root = true;
         else if (k == "--report-textures")
             a.report_textures = true;
         else if (k == "--flush")

@@ -254,37 +254,117 @@ TEST(GameWindow, PlaysAScenariosInputAsTheScreenshotsDo)
     fs::remove_all(home);
 }
 
-TEST(GameWindow, F10FillsTheDisplayAndComesBack)
+// A small window manager on the display, for as long as it lives; not up when none is installed.
+class WindowManager {
+public:
+    explicit WindowManager(const VirtualDisplay& x)
+    {
+        if (!fs::exists("/usr/bin/openbox") || !fs::exists("/usr/bin/xprop")) return;
+        dir_ = scratch("wm");
+        child_ = start({"/usr/bin/openbox"}, {{"DISPLAY", x.name()}, {"HOME", dir_.string()}}, dir_);
+        // It is running once it has named itself on the root window.
+        for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
+            Outcome r =
+                run({"/usr/bin/xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {{"DISPLAY", x.name()}}, 10s);
+            if (r.out.find("window id") != std::string::npos) {
+                up_ = true;
+                break;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+    }
+    ~WindowManager()
+    {
+        if (child_.pid > 0) kill(child_.pid, SIGTERM), finish(child_, 5s);
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+    bool up() const { return up_; }
+
+private:
+    fs::path dir_;
+    Child child_;
+    bool up_ = false;
+};
+
+// F10 and back, with what reaches the screen read from the X server itself at each frame: the
+// game's own buffer can look right while the window on the screen stays as it was.
+void f10_fills_the_screen(const VirtualDisplay& x, bool managed)
 {
-    VirtualDisplay x;
-    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
     fs::path home = scratch("f10");
-    Outcome r = run({program("shot").string(), "--window", "--frames", "4,14,30", "--press", "5:F10",
-                     "--press", "20:F10", "--name", "w", "--out", home.string()},
-                    on_display(x, home), 120s);
+    Outcome r =
+        run({program("shot").string(), "--window", "--root", "--room", "options_room", "--frames", "4,14,30",
+             "--press", "5:F10", "--press", "20:F10", "--name", "w", "--out", home.string()},
+            on_display(x, home), 120s);
     ASSERT_EQ(r.code, 0) << r.err;
     auto before = read_png_file(home / "w_window_f4.png"), full = read_png_file(home / "w_window_f14.png"),
          after = read_png_file(home / "w_window_f30.png");
-    ASSERT_TRUE(before && full && after);
+    auto seen_before = read_png_file(home / "w_root_f4.png"),
+         seen_full = read_png_file(home / "w_root_f14.png"),
+         seen_after = read_png_file(home / "w_root_f30.png");
+    ASSERT_TRUE(before && full && after) << r.out;
+    ASSERT_TRUE(seen_before && seen_full && seen_after) << "no picture of the X screen (xwd): " << r.err;
+    for (auto* seen : {&*seen_before, &*seen_full, &*seen_after})
+        for (uint32_t& p : seen->px) p &= 0xFFFFFF;
     EXPECT_EQ(before->w, 1056);
     EXPECT_EQ(full->w, 1280);
     EXPECT_EQ(full->h, 720);
     EXPECT_EQ(after->w, 1056);
     EXPECT_EQ(after->h, 592);
-    // Full screen: still x2, centred, black around.
+    // Full screen: still x2, centred, black around, in the buffer and on the screen alike.
     auto off = run({program("shot").string(), "--frames", "14", "--scales", "2", "--name", "off", "--room",
-                    "title_room", "--out", home.string()});
+                    "options_room", "--out", home.string()});
     auto ref = read_png_file(home / "off_f14_x2.png");
     ASSERT_TRUE(ref);
-    Picture inner;
-    inner.w = 1056;
-    inner.h = 592;
-    for (int y = 0; y < 592; ++y)
-        for (int xx = 0; xx < 1056; ++xx) inner.px.push_back(full->at(112 + xx, 64 + y));
-    EXPECT_LT(differing(inner, *ref), 0.01);
+    auto inner = [](const Picture& p, int left, int top) {
+        Picture out;
+        out.w = 1056;
+        out.h = 592;
+        for (int y = 0; y < 592; ++y)
+            for (int xx = 0; xx < 1056; ++xx) out.px.push_back(p.at(left + xx, top + y));
+        return out;
+    };
+    EXPECT_LT(differing(inner(*full, 112, 64), *ref), 0.01);
     EXPECT_EQ(full->at(0, 0) & 0xFFFFFF, 0u);
     EXPECT_EQ(full->at(1279, 719) & 0xFFFFFF, 0u);
+    EXPECT_LT(differing(*seen_full, *full), 0.01) << "the screen does not show what the game drew";
+    // In a window before and after: the white root around it, the game's picture whole inside.
+    for (const auto* seen : {&*seen_before, &*seen_after}) {
+        Box b = window_on(*seen);
+        EXPECT_EQ(seen->at(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+        EXPECT_GE(b.w(), 1056);
+        EXPECT_GE(b.h(), 592);
+        if (!managed) {
+            // Nothing frames the window: it is exactly the game's picture, back where it was.
+            EXPECT_EQ(b.left, 112);
+            EXPECT_EQ(b.top, 64);
+            EXPECT_EQ(b.w(), 1056);
+            EXPECT_EQ(b.h(), 592);
+        }
+    }
+    // The window's picture, whole, somewhere in its box (below a title bar, inside a frame).
+    Box b = window_on(*seen_after);
+    double best = 1;
+    for (int top = b.top; top + 592 <= b.bottom + 1 && top <= b.top + 40; ++top)
+        for (int left = b.left; left + 1056 <= b.right + 1 && left <= b.left + 8; ++left)
+            best = std::min(best, differing(inner(*seen_after, left, top), *after));
+    EXPECT_LT(best, 0.01) << "the window's picture is not on the screen after full screen";
     fs::remove_all(home);
+}
+
+TEST(GameWindow, F10FillsTheScreenAndComesBackWithoutAWindowManager)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    f10_fills_the_screen(x, false);
+}
+
+TEST(GameWindow, F10FillsTheScreenAndComesBackUnderAWindowManager)
+{
+    VirtualDisplay x;
+    if (!x.up()) GTEST_SKIP() << "Xvfb is not installed";
+    WindowManager wm(x);
+    if (!wm.up()) GTEST_SKIP() << "openbox (or xprop) is not installed";
+    f10_fills_the_screen(x, true);
 }
 
 TEST(GameWindow, DeleteEndsTheProgram)

@@ -8,17 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_set>
 
 namespace rt::sdl {
 
 namespace {
-constexpr int kChannels = 48; // room for bursts of short effects over the music
-
-int volume(const Audio& audio, int sound)
-{
-    return static_cast<int>(std::lround(std::clamp(audio.gain_of(sound), 0.0, 1.0) * MIX_MAX_VOLUME));
-}
+constexpr int kChannels = 48;
 } // namespace
 
 bool Mixer::open()
@@ -42,85 +36,49 @@ bool Mixer::open()
 Mixer::~Mixer()
 {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [id, c] : chunks_)
-        if (c->chunk) Mix_FreeChunk(c->chunk);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* Mixer::chunk(const Assets& assets, int sound)
+namespace {
+// One mono sample for each of the device's channels.
+template <class Sample>
+void spread(Mixdown& mix, std::vector<Sample>& mono, uint8_t* stream, int len, int channels)
 {
-    auto it = chunks_.find(sound);
-    if (it != chunks_.end()) return it->second->chunk;
-    auto c = std::make_unique<Chunk>();
-    const Sound* s = assets.sound(sound);
-    if (s && !s->pcm.empty() && s->sample_rate == rate_ && format_ == AUDIO_S16SYS && channels_ == 1) {
-        // The registry's samples live as long as the engine, longer than the mixer.
-        auto* bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(s->pcm.data()));
-        c->chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(s->pcm.size() * sizeof(int16_t)));
-    } else if (s && !s->pcm.empty()) {
-        // Another rate: converted once to the device's.
-        SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, s->sample_rate, format_, static_cast<Uint8>(channels_),
-                              rate_) >= 0) {
-            size_t bytes = s->pcm.size() * sizeof(int16_t);
-            c->data.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-            std::memcpy(c->data.data(), s->pcm.data(), bytes);
-            cvt.buf = c->data.data();
-            cvt.len = static_cast<int>(bytes);
-            if (cvt.needed == 0 || SDL_ConvertAudio(&cvt) == 0) {
-                c->data.resize(cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes);
-                c->chunk = Mix_QuickLoad_RAW(c->data.data(), static_cast<Uint32>(c->data.size()));
-            }
-        }
-    }
-    Mix_Chunk* out = c->chunk;
-    chunks_.emplace(sound, std::move(c));
-    return out;
+    const size_t frames = static_cast<size_t>(len) / (sizeof(Sample) * static_cast<size_t>(channels));
+    mono.resize(frames);
+    mix.render(mono.data(), frames);
+    auto* out = reinterpret_cast<Sample*>(stream);
+    for (size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c) *out++ = mono[i];
+}
+} // namespace
+
+void Mixer::fill(void* self, uint8_t* stream, int len)
+{
+    auto& m = *static_cast<Mixer*>(self);
+    const int channels = std::max(1, m.channels_);
+    if (m.format_ == AUDIO_S16SYS)
+        spread(*m.mix_, m.mono_, stream, len, channels);
+    else if (m.format_ == AUDIO_F32SYS)
+        spread(*m.mix_, m.mono_f_, stream, len, channels);
+    else
+        // A device that took neither form stays silent rather than playing noise.
+        std::memset(stream, 0, static_cast<size_t>(len));
 }
 
 void Mixer::sync(const Audio& audio, const Assets& assets)
 {
     if (!open_) return;
-    std::unordered_set<int64_t> live;
-    for (const Voice& v : audio.voices()) {
-        live.insert(v.id);
-        if (channel_of_.count(v.id)) continue;
-        int ch = -1;
-        if (Mix_Chunk* c = chunk(assets, v.sound)) {
-            // The gain is set before the first sample can be mixed.
-            ch = Mix_GroupAvailable(-1);
-            if (ch >= 0) {
-                Mix_Volume(ch, volume(audio, v.sound));
-                ch = Mix_PlayChannel(ch, c, v.loop ? -1 : 0);
-            }
-        }
-        // A voice that could not start stays silent rather than starting late.
-        channel_of_[v.id] = ch;
-        if (ch < 0 || ch >= kChannels) continue;
-        // The channel was free, so whoever held it before has finished on the device.
-        if (owner_[ch] != 0) channel_of_.erase(owner_[ch]);
-        owner_[ch] = v.id;
-        sound_on_[ch] = v.sound;
+    if (!mix_) {
+        mix_ = std::make_unique<Mixdown>(rate_);
+        // Room for the device's usual buffer, so its thread does not allocate while it plays.
+        mono_.reserve(8192);
+        mono_f_.reserve(8192);
+        Mix_HookMusic(&Mixer::fill, this);
     }
-    for (auto it = channel_of_.begin(); it != channel_of_.end();) {
-        if (live.count(it->first)) {
-            ++it;
-            continue;
-        }
-        int ch = it->second;
-        if (ch >= 0 && ch < kChannels && owner_[ch] == it->first) {
-            Mix_HaltChannel(ch);
-            owner_[ch] = 0;
-            sound_on_[ch] = -1;
-        }
-        it = channel_of_.erase(it);
-    }
-    for (int ch = 0; ch < kChannels; ++ch) {
-        if (owner_[ch] == 0) continue;
-        Mix_Volume(ch, volume(audio, sound_on_[ch]));
-    }
+    mix_->follow(audio, assets);
 }
 
 } // namespace rt::sdl

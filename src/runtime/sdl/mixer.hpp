@@ -1,15 +1,14 @@
-// Plays the audio model's voices on SDL2_mixer. The model decides what plays and how loud; the
-// device only follows, so the game never depends on it. Without a device everything is silent.
+// Plays the audio model's voices on the sound device opened through SDL2_mixer. The model decides
+// what plays and how loud; our own mixdown sums it, so the device only takes the stream and the
+// game never depends on it. Without a device everything is silent.
 #pragma once
 
 #include "runtime/audio.hpp"
+#include "runtime/mixdown.hpp"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
-
-struct Mix_Chunk;
 
 namespace rt::sdl {
 
@@ -20,22 +19,21 @@ public:
     ~Mixer();
     bool active() const { return open_; }
 
-    // Starts new voices, halts voices gone from the model, sets every channel's gain.
+    // Starts new voices, lets go of voices gone from the model, takes every voice's gain.
     void sync(const Audio& audio, const Assets& assets);
 
 private:
-    Mix_Chunk* chunk(const Assets& assets, int sound);
-    struct Chunk {
-        std::vector<uint8_t> data; // in the device's format
-        Mix_Chunk* chunk = nullptr;
-    };
+    // The device's callback: the mixdown's next samples in the device's format.
+    static void fill(void* self, uint8_t* stream, int len);
+
     bool open_ = false;
     int rate_ = 44100, channels_ = 2;
     uint16_t format_ = 0;
-    std::unordered_map<int, std::unique_ptr<Chunk>> chunks_;
-    std::unordered_map<int64_t, int> channel_of_; // voice id -> channel (-1: could not start)
-    std::vector<int64_t> owner_;                  // channel -> voice id
-    std::vector<int> sound_on_;                   // channel -> sound
+    std::vector<int64_t> owner_;
+    std::vector<int> sound_on_;
+    std::unique_ptr<Mixdown> mix_;
+    std::vector<int16_t> mono_; // the device thread's own
+    std::vector<float> mono_f_;
 };
 
 } // namespace rt::sdl

@@ -361,10 +361,24 @@ void Platform::apply_fullscreen(bool on)
 {
     if (on == fullscreen_) return;
     fullscreen_ = on;
-    if (on) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
+    if (on) {
+        SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
+        SDL_GetWindowPosition(window_, &windowed_x_, &windowed_y_);
+        // Without a window manager nobody answers the full-screen request: SDL would draw for the
+        // whole display into the window as it stands, shifted and cut. The window covers the
+        // display first, which a window manager then makes its own full screen.
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &r) == 0) {
+            SDL_SetWindowPosition(window_, r.x, r.y);
+            SDL_SetWindowSize(window_, r.w, r.h);
+        }
+    }
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Without a window manager nobody gives the window its old size back.
-    if (!on && windowed_w_ > 0) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+    // Nor does anyone give the window its old size and place back.
+    if (!on && windowed_w_ > 0) {
+        SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+        SDL_SetWindowPosition(window_, windowed_x_, windowed_y_);
+    }
 }
 
 std::vector<uint32_t> Platform::read_output(int& w, int& h) const

@@ -78,7 +78,7 @@ private:
     int32_t pad_id_ = -1;
     FingerSlots fingers_;
     bool fullscreen_ = false;
-    int windowed_w_ = 0, windowed_h_ = 0;
+    int windowed_w_ = 0, windowed_h_ = 0, windowed_x_ = 0, windowed_y_ = 0;
     bool quit_ = false;
     View view_;
 };
