@@ -50,7 +50,7 @@ struct wanyudo_flame : rt::Object<wanyudo_flame, shot_parent> {
 
     void on_create() override;
     void on_step() override;
-    void on_end_step() override;
+    const Freeze& freeze() const override;
     void on_outside_room() override;
     void on_robot(giga& robot);
     void on_bullet(rt::Instance& bullet);
