@@ -67,18 +67,34 @@ template <class P> void apply_freeze(P& p, const Freeze& f)
     }
 }
 
+// The homing missile's order of boss parts, chased before any other part: the higher first.
+enum class Homing {
+    ordinary,
+    menreiki_y_mask,
+    menreiki_b_mask,
+    menreiki_r_mask,
+    chirizuka_box,
+    chirizuka_bura,
+    joro_mask,
+    yamajiji,
+    kappa_head,
+    tank_mask,
+    wanyudo_mask,
+};
+
 // The fields and shared rules of a hittable part. Not a kind of its own: a part belongs to at
 // most one of the parent kinds below, or to none (the enemy shots, the standing wall).
 struct hittable : rt::Instance {
     inline static const rt::Kind* registered = nullptr; // no kind: its subclasses have their own
 
     double hp = 1;
-    int frozen = -1;             // counts down every frame; above 0 only while a freeze lasts
-    int activate = 0;            // 0 dormant, 1 active; some parts use further phases
-    double aim_x = 0, aim_y = 0; // where homing shots steer, from the origin
-    double hspd = 0, vspd = 0;   // speeds kept by the freeze block
-    double ani = 0;              // the attack or animation counter
-    double drop = 0;             // the draw that decided the reward
+    int frozen = -1;                  // counts down every frame; above 0 only while a freeze lasts
+    int activate = 0;                 // 0 dormant, 1 active; some parts use further phases
+    double aim_x = 0, aim_y = 0;      // where homing shots steer, from the origin
+    double hspd = 0, vspd = 0;        // speeds kept by the freeze block
+    double ani = 0;                   // the attack or animation counter
+    double drop = 0;                  // the draw that decided the reward
+    Homing homing = Homing::ordinary; // set by the boss that makes the part
 
     // A shot's hit sets the tint in the collision stage; it shows for that one frame. The freeze
     // counter falls before any handler of the frame reads it.
@@ -106,6 +122,10 @@ struct hittable : rt::Instance {
     // The death test of a frame handler: at no `hp` the part is removed with an explosion_mid at
     // the offset. The caller's handler goes on after it (a gun still fires in its last frame).
     bool beaten(double ex, double ey);
+
+    // A ranked part that is not a target now is chased only as an ordinary one.
+    virtual bool homing_target() const { return true; }
+    Homing homing_rank() const { return homing_target() ? homing : Homing::ordinary; }
 
     // The kind's freeze; by default none, and `frozen` stays where it was set.
     virtual const Freeze& freeze() const { return kNoFreeze; }

@@ -97,7 +97,7 @@ void joro_mask::on_create()
     hp = kLife;
     aim_x = kAimX;
     aim_y = kAimY;
-    frozen = -1;
+    homing = run::Homing::joro_mask;
     activate = static_cast<int>(Phase::scrolling_in);
     flag = kFirstVolley;
     countdown = kVolleys;

@@ -167,7 +167,7 @@ void kappa_head::on_create()
     hp = kHeadLife;
     aim_x = kHeadAimX;
     aim_y = kHeadAimY;
-    frozen = -1;
+    homing = run::Homing::kappa_head;
     mus = 0;
     frame = 0;
     image_speed = 0;

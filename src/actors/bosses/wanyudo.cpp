@@ -91,7 +91,7 @@ void wanyudo_mask::on_create()
 {
     hp = kLife;
     aim_x = aim_y = 0;
-    frozen = -1;
+    homing = run::Homing::wanyudo_mask;
     activate = 0;
     ani = kUpright;
     set_motion(180, kScrollSpeed); // keeps its place on the arena as it scrolls in
@@ -149,6 +149,12 @@ void wanyudo_wheel::enter(Phase p)
     if (phase == p) return;
     phase = p;
     phase_frames = 0;
+}
+
+void wanyudo_wheel::on_burned()
+{
+    if (wanyudo_mask* m = rt::world().first<wanyudo_mask>())
+        m->hp = std::min(m->hp, wanyudo_mask::kFastAtOrBelow);
 }
 
 int wanyudo_wheel::sector() const

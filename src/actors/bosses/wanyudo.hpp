@@ -33,6 +33,8 @@ struct wanyudo_wheel : rt::Object<wanyudo_wheel, rt::Instance> {
 
     void on_create() override;
     void on_step() override;
+    // Fire on the wheel hurries the face into its fast phase.
+    void on_burned();
     void fields(rt::Fields& f) override;
 
     // The flames' sector, 0 to 7 as the wheel turns; -1 at `ani` 0.
