@@ -45,7 +45,7 @@ void write_every_key(rt::IniStore& s)
 void write_junk(rt::IniStore& s)
 {
     s.open(kFile);
-    for (int i = 0; i < kJunkKeys; ++i) s.write("junk", "k" + std::to_string(i), i);
+    for (int i = 0; i < kJunkKeys; ++i) s.write("junk", std::string("k").append(std::to_string(i)), i);
     s.close();
 }
 

@@ -88,7 +88,8 @@ std::filesystem::path through_links(std::filesystem::path path, std::string& why
 void remove_stale_temporaries(const std::filesystem::path& folder)
 {
     std::error_code ec;
-    const std::string own = "-" + std::to_string(::getpid()) + "-";
+    // Appended rather than prefixed, which GCC 12 warns falsely on at -O3 (-Wrestrict).
+    const std::string own = std::string("-").append(std::to_string(::getpid())).append("-");
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (!is_temporary(name)) continue;

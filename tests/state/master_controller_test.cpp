@@ -577,7 +577,8 @@ TEST(MasterController, ASaveFileThatDidNotLoadWholeIsNeverWrittenOverAndTheGameP
 {
     using namespace std::string_literals;
     std::string big = "[account]\nmon = 300\n[junk]\n";
-    for (int i = 0; big.size() <= rt::IniStore::kMaxFileBytes; ++i) big += "k" + std::to_string(i) + " = 1\n";
+    for (int i = 0; big.size() <= rt::IniStore::kMaxFileBytes; ++i)
+        big += std::string("k").append(std::to_string(i)).append(" = 1\n");
     struct Case {
         const char* name;
         std::string text; // empty: a folder stands at the file's name
