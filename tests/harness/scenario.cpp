@@ -358,20 +358,43 @@ void json_number(std::string& out, double v)
     out.append(buf, ec == std::errc() ? end : buf);
 }
 
+// The length of the well-formed UTF-8 sequence starting at s[i], or 0 (overlong forms, surrogates
+// and code points above U+10FFFF are not well formed).
+size_t utf8_length(std::string_view s, size_t i)
+{
+    const auto at = [&](size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0; };
+    const unsigned char c = at(0);
+    const auto tail = [&](size_t k) { return (at(k) & 0xC0) == 0x80; };
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return tail(1) ? 2 : 0;
+    // The second byte's range depends on the first: that is what rules out the bad forms.
+    const unsigned char lo = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+    const unsigned char hi = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
+    if (at(1) < lo || at(1) > hi) return 0;
+    if (c >= 0xE0 && c <= 0xEF) return tail(2) ? 3 : 0;
+    if (c >= 0xF0 && c <= 0xF4) return tail(2) && tail(3) ? 4 : 0;
+    return 0;
+}
+
+// Bytes of a save key may be anything: a byte that is not part of well-formed UTF-8 is written as
+// the escape of the code point of the same number, so every line stays valid JSON.
 void json_string(std::string& out, std::string_view s)
 {
     out += '"';
-    for (unsigned char c : s) {
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const size_t n = utf8_length(s, i);
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
-        } else if (c < 0x20) {
+        } else if (c < 0x20 || n == 0) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\u%04x", c);
             out += buf;
         } else {
-            out += static_cast<char>(c);
+            out.append(s.substr(i, n));
         }
+        i += n == 0 ? 1 : n;
     }
     out += '"';
 }

@@ -1,4 +1,5 @@
-// The INI store: exact round trips, atomic replacement, bad files and folders that refuse.
+// The INI store: exact round trips, atomic replacement, bad files and folders that refuse, the
+// one-copy lock, links and modes.
 #include "runtime/ini.hpp"
 
 #include <gtest/gtest.h>
@@ -6,8 +7,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -60,6 +64,23 @@ size_t threads()
     return static_cast<size_t>(
         std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
 }
+
+// For its scope the process acts as an ordinary user, when it runs as root (who reads and writes
+// through permissions); binds() says whether permissions now hold this process back.
+struct Unprivileged {
+    bool switched = false;
+    Unprivileged()
+    {
+        if (geteuid() == 0) switched = seteuid(65534) == 0;
+    }
+    ~Unprivileged()
+    {
+        if (switched) (void)!seteuid(0);
+    }
+    Unprivileged(const Unprivileged&) = delete;
+    Unprivileged& operator=(const Unprivileged&) = delete;
+    bool binds() const { return geteuid() != 0; }
+};
 
 double read_back(const fs::path& dir, const char* section, const char* key, double fallback)
 {
@@ -154,7 +175,7 @@ TEST(IniStore, AMissingFolderOrFileReadsDefaultsAndTheFirstWriteMakesThem)
     EXPECT_EQ(read_back(f.path / "new" / "deeper", "account", "mon", 3), 4);
 }
 
-TEST(IniStore, ANulEndsNothingAndTheFileIsKeptBeforeItIsReplaced)
+TEST(IniStore, ANulEndsNothingAndTheFileIsNeverWrittenOver)
 {
     using namespace std::string_literals;
     struct Case {
@@ -168,92 +189,176 @@ TEST(IniStore, ANulEndsNothingAndTheFileIsKeptBeforeItIsReplaced)
     for (const Case& c : cases) {
         Folder f;
         f.write("save.ini", c.text);
-        rt::IniStore s;
-        s.set_folder(f.path);
-        s.open("save.ini");
-        EXPECT_EQ(s.read("account", "mon", 0), 12) << c.name;
-        EXPECT_EQ(s.read("options", "music", 1), 0.4) << c.name;
-        s.close();
-        EXPECT_EQ(f.read("save.ini"), c.text) << c.name << ": reading alone changes nothing";
-
         testing::internal::CaptureStderr();
-        s.open("save.ini");
-        s.write("options", "sound", 0.2);
-        s.close();
-        s.flush(); // the writer says it, and puts the file in place
+        {
+            rt::IniStore s;
+            s.set_folder(f.path);
+            s.open("save.ini");
+            EXPECT_EQ(s.read("account", "mon", 0), 12) << c.name;
+            EXPECT_EQ(s.read("options", "music", 1), 0.4) << c.name;
+            s.write("options", "sound", 0.2);
+            s.close();
+            s.flush();
+            s.open("save.ini");
+            EXPECT_EQ(s.read("options", "sound", 1), 0.2) << c.name << ": memory holds the change";
+            s.close();
+            EXPECT_EQ(s.failed_writes(), 1) << c.name;
+        }
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(f.read("save.ini.bak"), c.text) << c.name << ": the old bytes, every one";
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        EXPECT_NE(said.find("save.ini.bak"), std::string::npos) << said;
-        for (auto [key, want] : {std::pair{"mon", 12.0}, {"music", 0.4}, {"sound", 0.2}})
-            EXPECT_EQ(read_back(f.path, key == std::string("mon") ? "account" : "options", key, -1), want)
-                << c.name << " " << key;
-        EXPECT_EQ(f.read("save.ini").find('\0'), std::string::npos);
+        EXPECT_EQ(f.read("save.ini"), c.text) << c.name << ": the old bytes, every one";
+        EXPECT_EQ(f.names(), std::vector<std::string>{"save.ini"}) << c.name;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+        EXPECT_NE(said.find((f.path / "save.ini").string() + " could not be read whole (byte "),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("never reached the disk"), std::string::npos) << said;
     }
 }
 
-TEST(IniStore, OnlyAFileThatDidNotLoadWholeIsKept)
+TEST(IniStore, OnlyAFileThatLoadedWholeOrNoFileIsEverReplaced)
 {
+    std::string big = "[account]\nmon = 5000\n[junk]\n";
+    for (size_t i = 0; big.size() <= rt::IniStore::kMaxFileBytes; ++i) big += key(i) + " = 1\n";
     struct Case {
         const char* name;
-        std::string text;
-        bool kept;
+        std::function<void(const Folder&)> make;
+        const char* why; // empty: a file the store may replace
+        bool as_a_user = false;
     } cases[] = {
-        {"a clean file", "[account]\r\nmon = 3\r\n; ol\xC3\xA1, tr\xC3\xAAs\n", false},
-        {"an empty file", "", false},
-        {"random bytes", "\x01\x9b\x02[account]\nmon = 3\n\x7f", true},
-        {"not UTF-8", "[account]\nmon = 3\n\xff\xfe\xC3", true},
-        {"a truncated letter", "[account]\nmon = 3 \xE2\x82", true},
+        {"no file", [](const Folder&) {}, ""},
+        {"a clean file",
+         [](const Folder& f) { f.write("save.ini", "[account]\r\nmon = 3\r\n; ol\xC3\xA1\n"); }, ""},
+        {"an empty file", [](const Folder& f) { f.write("save.ini", ""); }, ""},
+        {"random bytes", [](const Folder& f) { f.write("save.ini", "\x01\x9b\x02[account]\nmon = 3\n\x7f"); },
+         "byte 0 is not text"},
+        {"not UTF-8", [](const Folder& f) { f.write("save.ini", "[account]\nmon = 3\n\xff\xfe\xC3"); },
+         "byte 18 is not text"},
+        {"a truncated letter", [](const Folder& f) { f.write("save.ini", "[account]\nmon = 3 \xE2\x82"); },
+         "byte 18 is not text"},
+        {"a byte above the bound", [&](const Folder& f) { f.write("save.ini", big); }, "bytes, more than"},
+        {"2 GB",
+         [](const Folder& f) {
+             f.write("save.ini", "[account]\nmon = 5000\n");
+             fs::resize_file(f.path / "save.ini", uintmax_t{2} << 30); // sparse: costs no disk
+         },
+         "2147483648 bytes"},
+        {"a folder at its name",
+         [](const Folder& f) {
+             fs::create_directories(f.path / "save.ini");
+             f.write("save.ini/inside", "[account]\nmon = 5000\n");
+         },
+         "a folder stands at its name"},
+        {"no read permission",
+         [](const Folder& f) {
+             f.write("save.ini", "[account]\nmon = 5000\n");
+             fs::permissions(f.path / "save.ini", fs::perms::none);
+         },
+         "Permission denied", true},
     };
     for (const Case& c : cases) {
-        Folder f;
-        f.write("save.ini", c.text);
-        testing::internal::CaptureStderr();
-        rt::IniStore s;
-        s.set_folder(f.path);
-        s.write_all("save.ini", {{"account", "continues", 2}});
-        s.flush();
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(fs::exists(f.path / "save.ini.bak"), c.kept) << c.name;
-        EXPECT_EQ(said.empty(), !c.kept) << c.name << ": " << said;
-        if (c.kept) {
-            EXPECT_EQ(f.read("save.ini.bak"), c.text) << c.name;
+        if (c.as_a_user && !Unprivileged().binds()) {
+            ADD_FAILURE() << c.name << ": permissions do not bind this process";
+            continue;
         }
-        EXPECT_EQ(read_back(f.path, "account", "continues", 0), 2) << c.name;
+        Folder f;
+        c.make(f);
+        const fs::path file = f.path / "save.ini";
+        const bool kept = *c.why != '\0';
+        std::error_code ec;
+        const auto size = fs::file_size(file, ec);
+        const auto changed = fs::last_write_time(file, ec);
+        const std::string text = size <= 2 * big.size() ? f.read("save.ini") : "";
+        testing::internal::CaptureStderr();
+        {
+            rt::IniStore s;
+            s.set_folder(f.path);
+            std::optional<Unprivileged> user;
+            if (c.as_a_user) user.emplace();
+            s.open("save.ini");
+            s.close();
+            user.reset();
+            s.write_all("save.ini", {{"account", "continues", 2}}); // a checkpoint
+            s.open("save.ini");
+            EXPECT_EQ(s.read("account", "continues", 0), 2) << c.name << ": the game plays on with it";
+            s.close();
+        } // the game's end
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (!kept) {
+            EXPECT_EQ(said, "") << c.name;
+            EXPECT_EQ(read_back(f.path, "account", "continues", 0), 2) << c.name;
+            continue;
+        }
+        EXPECT_EQ(fs::file_size(file, ec), size) << c.name << ": untouched";
+        EXPECT_EQ(fs::last_write_time(file, ec), changed) << c.name << ": untouched";
+        if (!text.empty()) {
+            EXPECT_EQ(f.read("save.ini"), text) << c.name;
+        }
+        EXPECT_EQ(f.names(), std::vector<std::string>{"save.ini"}) << c.name;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << c.name << ": " << said;
+        EXPECT_NE(said.find(file.string() + " could not be read whole"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << c.name << ": " << said;
+        EXPECT_NE(said.find("never reached the disk"), std::string::npos) << c.name << ": " << said;
     }
 }
 
-TEST(IniStore, AnUnreadableFileIsKeptAsBakAndTheGameGoesOnInMemory)
+TEST(IniStore, AReadOnlyFolderIsSaidOnceAndSoIsItsRecovery)
 {
-    // Something stands at the file's name that cannot be read as a file (root reads through
-    // permissions, so this is the failure every user can meet).
-    Folder f;
-    fs::create_directories(f.path / "save.ini");
-    f.write("save.ini/inside", "[account]\nmon = 5000\n");
-    rt::IniStore s;
-    s.set_folder(f.path);
-    s.open("save.ini");
-    EXPECT_EQ(s.read("account", "mon", 7), 7);
-    s.close();
-    EXPECT_TRUE(fs::is_directory(f.path / "save.ini")) << "reading alone changes nothing";
-
-    testing::internal::CaptureStderr();
-    s.write_all("save.ini", {{"account", "mon", 40}, {"account", "continues", 2}});
-    s.flush();
-    std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_EQ(f.read("save.ini.bak/inside"), "[account]\nmon = 5000\n") << "nothing lost";
-    EXPECT_EQ(read_back(f.path, "account", "mon", 0), 40);
-    EXPECT_EQ(read_back(f.path, "account", "continues", 0), 2);
-
-    // Once the file is one of ours, later writes replace it without keeping anything more.
-    testing::internal::CaptureStderr();
-    s.write_all("save.ini", {{"account", "mon", 41}});
-    s.flush();
-    said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "");
-    EXPECT_EQ(read_back(f.path, "account", "mon", 0), 41);
-    EXPECT_EQ(f.names(), (std::vector<std::string>{"save.ini", "save.ini.bak"}));
+    if (!Unprivileged().binds()) GTEST_SKIP() << "permissions do not bind this process";
+    const std::string text = "[account]\nmon = 5000\n";
+    const auto read_only = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    {
+        Folder f;
+        f.write("save.ini", text);
+        fs::permissions(f.path, read_only);
+        testing::internal::CaptureStderr();
+        {
+            rt::IniStore s;
+            s.set_folder(f.path);
+            {
+                Unprivileged as_a_user;
+                for (double mon : {5001, 5002, 5003}) {
+                    s.write_all("save.ini", {{"account", "mon", mon}});
+                    s.flush();
+                }
+                EXPECT_EQ(s.failed_writes(), 3);
+                EXPECT_EQ(f.read("save.ini"), text);
+                EXPECT_EQ(f.names(), std::vector<std::string>{"save.ini"});
+            }
+            fs::permissions(f.path, fs::perms::owner_all | read_only);
+            s.open("save.ini"); // a later checkpoint with nothing new to write
+            s.close();
+            s.flush();
+            EXPECT_EQ(read_back(f.path, "account", "mon", 0), 5003);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+        const std::string path = (f.path / "save.ini").string();
+        const size_t failed = said.find("saving to " + path + " failed (");
+        EXPECT_NE(failed, std::string::npos) << said;
+        EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
+        EXPECT_GT(said.find("saving to " + path + " works again"), failed) << said;
+    }
+    {
+        // Never back: the end says what is lost.
+        Folder f;
+        f.write("save.ini", text);
+        fs::permissions(f.path, read_only);
+        testing::internal::CaptureStderr();
+        {
+            Unprivileged as_a_user;
+            rt::IniStore s;
+            s.set_folder(f.path);
+            s.write_all("save.ini", {{"account", "mon", 5001}});
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(f.read("save.ini"), text);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+        EXPECT_NE(said.find("changes to " + (f.path / "save.ini").string() +
+                            " never reached the disk (a new file cannot be made: Permission denied)"),
+                  std::string::npos)
+            << said;
+    }
 }
 
 TEST(IniStore, SeveralKeysReachTheDiskTogetherOrNotAtAll)
@@ -347,19 +452,147 @@ TEST(IniStore, AFailedWriteRemovesNothingItDidNotMake)
     EXPECT_TRUE(fs::is_directory(f.path / "save.ini.tmp"));
 
     // A write that fails at the rename takes away only its own temporary file.
-    fs::remove(f.path / "save.ini");
-    fs::create_directories(f.path / "save.ini" / "full");
-    rt::IniStore t;
-    t.set_folder(f.path);
-    t.open("save.ini");
-    t.close();
-    fs::create_directories(f.path / "save.ini.bak" / "full"); // and the old file cannot be kept
-    t.write_all("save.ini", {{"account", "mon", 11}});
-    t.flush();
-    EXPECT_EQ(t.failed_writes(), 1);
-    EXPECT_EQ(f.names(), (std::vector<std::string>{"save.ini", "save.ini.bak", "save.ini.tmp"}));
+    s.before_rename = [&](const fs::path&) {
+        fs::remove(f.path / "save.ini");
+        fs::create_directories(f.path / "save.ini" / "full");
+        return true;
+    };
+    testing::internal::CaptureStderr();
+    s.write_all("save.ini", {{"account", "mon", 11}});
+    s.flush();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("it cannot be replaced"), std::string::npos) << said;
+    EXPECT_EQ(s.failed_writes(), 1);
+    EXPECT_EQ(f.names(), (std::vector<std::string>{"save.ini", "save.ini.tmp"}));
     EXPECT_TRUE(fs::is_directory(f.path / "save.ini" / "full"));
-    EXPECT_TRUE(fs::is_directory(f.path / "save.ini.bak" / "full"));
+    s.before_rename = nullptr;
+    fs::remove_all(f.path / "save.ini");
+}
+
+TEST(IniStore, TheLockFollowsTheFolderWhenItIsRemovedAndMadeAgain)
+{
+    Folder f;
+    const fs::path dir = f.path / "saves";
+    fs::create_directories(dir);
+    rt::IniStore a;
+    a.set_folder(dir);
+    ASSERT_EQ(a.claim_folder(), rt::IniStore::Claim::held);
+    a.write_all("save.ini", {{"account", "mon", 1}});
+    a.flush();
+    fs::remove_all(dir);
+    a.write_all("save.ini", {{"account", "mon", 2}}); // makes the folder again
+    a.flush();
+    EXPECT_EQ(read_back(dir, "account", "mon", 0), 2);
+    rt::IniStore b;
+    b.set_folder(dir);
+    EXPECT_EQ(b.claim_folder(), rt::IniStore::Claim::busy) << "a second copy is still refused";
+
+    // Removed again, and this time a second copy takes the new folder first: the first one then
+    // stops writing there instead of writing beside it.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    ASSERT_EQ(b.claim_folder(), rt::IniStore::Claim::held);
+    b.write_all("save.ini", {{"account", "mon", 7}});
+    b.flush();
+    testing::internal::CaptureStderr();
+    a.write_all("save.ini", {{"account", "mon", 3}});
+    a.flush();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read_back(dir, "account", "mon", 0), 7);
+    EXPECT_EQ(a.failed_writes(), 1);
+    EXPECT_NE(said.find("another process now holds the folder"), std::string::npos) << said;
+    EXPECT_EQ(f.names(), std::vector<std::string>{"saves"});
+}
+
+TEST(IniStore, TakingTheFolderClearsOnlyTheTemporaryFilesAKilledCopyLeft)
+{
+    Folder f;
+    // A copy killed between writing its temporary file and the rename.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rt::IniStore s;
+        s.set_folder(f.path);
+        s.claim_folder();
+        s.before_rename = [](const fs::path&) -> bool { _exit(0); };
+        s.write_all("save.ini", {{"account", "mon", 1}});
+        s.flush();
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const std::string left = "save.ini.tmp-" + std::to_string(child) + "-0";
+    ASSERT_EQ(f.names(), std::vector<std::string>{left});
+
+    const std::string own = "save.ini.tmp-" + std::to_string(getpid()) + "-0";
+    for (const char* name : {"all_the_saves.ini.tmp-4242-17", "save.ini.tmp-1-0"}) f.write(name, "x");
+    std::vector<std::string> kept = {
+        "save.ini", "save.ini.tmp", "save.ini.tmp-12", "save.ini.tmp-1-2x", ".tmp-1-2", "notes.tmp-3-4.txt",
+        own};
+    for (const std::string& name : kept) f.write(name, "x");
+    fs::create_directories(f.path / "folder.tmp-5-6");
+    fs::create_symlink("save.ini", f.path / "link.tmp-7-8");
+    kept.insert(kept.end(), {"folder.tmp-5-6", "link.tmp-7-8"});
+    std::sort(kept.begin(), kept.end());
+
+    rt::IniStore reader;
+    reader.set_folder(f.path);
+    reader.open("save.ini"); // reading alone takes nothing away
+    reader.close();
+    EXPECT_EQ(f.names().size(), kept.size() + 3);
+
+    rt::IniStore s;
+    s.set_folder(f.path);
+    ASSERT_EQ(s.claim_folder(), rt::IniStore::Claim::held);
+    EXPECT_EQ(f.names(), kept);
+    EXPECT_TRUE(fs::is_symlink(f.path / "link.tmp-7-8"));
+}
+
+TEST(IniStore, ALinkedSaveAndAFilesModeAreKeptAsTheyWere)
+{
+    struct Case {
+        const char* name;
+        const char* link; // empty: save.ini is the file itself
+        const char* second_link;
+        fs::perms mode;
+    } cases[] = {
+        {"a 600 file", "", "", fs::perms::owner_read | fs::perms::owner_write},
+        {"a 640 file", "", "", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+        {"a link to a 600 file elsewhere", "../elsewhere/real.ini", "",
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"a link to a link", "chain.ini", "../elsewhere/real.ini", fs::perms::owner_all},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        const fs::path dir = f.path / "saves", elsewhere = f.path / "elsewhere";
+        fs::create_directories(dir);
+        fs::create_directories(elsewhere);
+        const bool linked = *c.link != '\0';
+        const fs::path real = linked ? elsewhere / "real.ini" : dir / "save.ini";
+        std::ofstream(real) << "[account]\nmon = 40\n[other]\nkey = 1\n";
+        fs::permissions(real, c.mode);
+        if (linked) fs::create_symlink(c.link, dir / "save.ini");
+        if (*c.second_link) fs::create_symlink(c.second_link, dir / "chain.ini");
+
+        rt::IniStore s;
+        s.set_folder(dir);
+        s.write_all("save.ini", {{"account", "mon", 41}});
+        s.flush();
+        EXPECT_EQ(s.failed_writes(), 0) << c.name;
+        EXPECT_EQ(fs::status(real).permissions(), c.mode) << c.name;
+        EXPECT_EQ(read_back(dir, "account", "mon", 0), 41) << c.name;
+        EXPECT_EQ(read_back(dir, "other", "key", 0), 1) << c.name;
+        if (linked) {
+            EXPECT_TRUE(fs::is_symlink(dir / "save.ini")) << c.name;
+            EXPECT_EQ(fs::read_symlink(dir / "save.ini"), c.link) << c.name;
+            std::ifstream in(real);
+            EXPECT_NE(std::string(std::istreambuf_iterator<char>(in), {}).find("mon = 41"), std::string::npos)
+                << c.name << ": the target is what is written";
+        }
+        size_t files = 0;
+        for (const auto& e : fs::recursive_directory_iterator(f.path)) files += !e.is_directory();
+        EXPECT_EQ(files, 1u + linked + (*c.second_link != '\0')) << c.name << ": no temporary file left";
+    }
 }
 
 TEST(IniStore, NoFolderKeepsEverythingInMemoryAndNeverTouchesTheWorkingFolder)

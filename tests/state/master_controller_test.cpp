@@ -573,35 +573,56 @@ TEST(MasterController, CoinSumsStopAtTheLargestBalanceTheFileHolds)
     }
 }
 
-TEST(MasterController, ASaveFileThatDidNotLoadWholeIsKeptAndItsKeysAfterANulRead)
+TEST(MasterController, ASaveFileThatDidNotLoadWholeIsNeverWrittenOverAndTheGamePlaysOn)
 {
     using namespace std::string_literals;
+    std::string big = "[account]\nmon = 300\n[junk]\n";
+    for (int i = 0; big.size() <= rt::IniStore::kMaxFileBytes; ++i)
+        big += std::string("k").append(std::to_string(i)).append(" = 1\n");
     struct Case {
         const char* name;
-        std::string text;
+        std::string text; // empty: a folder stands at the file's name
         int64_t mon;
         int language;
+        const char* why;
     } cases[] = {
-        {"a NUL", "[account]\nmon = 300\n\0\0\0\0\0\0\n[options]\nlanguage = 2\n"s, 300, 2},
-        {"random bytes", "[account]\nmon = 300\n\x9b\x01\x02\xff\n[options]\nlanguage = 2\n", 300, 2},
+        {"a NUL", "[account]\nmon = 300\n\0\0\0\0\0\0\n[options]\nlanguage = 2\n"s, 300, 2, "is not text"},
+        {"random bytes", "[account]\nmon = 300\n\x9b\x01\x02\xff\n[options]\nlanguage = 2\n", 300, 2,
+         "is not text"},
+        // Defaults: the language the system asks for.
+        {"above the bound", big, 0, 1, "more than a save file can"},
+        {"unreadable", "", 0, 1, "a folder stands at its name"},
     };
     for (const Case& c : cases) {
         SaveDir dir;
-        dir.write(c.text);
-        harness::Game g(options(dir));
-        auto& m = state_of(g);
-        EXPECT_EQ(m.account_mon, c.mon) << c.name;
-        EXPECT_EQ(m.options_language, c.language) << c.name << ": a key after the bad bytes";
-        EXPECT_EQ(g.save_text(), c.text) << c.name << ": starting changes nothing";
+        const auto file = dir.path() / state::kSaveFile;
+        if (c.text.empty())
+            std::filesystem::create_directories(file / "inside");
+        else
+            dir.write(c.text);
         testing::internal::CaptureStderr();
-        m.account_mon += 5;
-        state::save_account(); // a checkpoint's write
-        g.engine().ini.flush();
+        {
+            harness::Game g(options(dir));
+            auto& m = state_of(g);
+            EXPECT_EQ(m.account_mon, c.mon) << c.name;
+            EXPECT_EQ(m.options_language, c.language) << c.name << ": a key after the bad bytes";
+            m.account_mon += 5;
+            state::save_account(); // a checkpoint's write
+            EXPECT_EQ(state::load_value("account", "mon", 0), c.mon + 5) << c.name << ": plays on in memory";
+        } // the game ends
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-        std::ifstream kept(dir.path() / "all_the_saves.ini.bak", std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.text) << c.name;
-        EXPECT_EQ(g.saved("account", "mon"), c.mon + 5) << c.name;
-        EXPECT_EQ(g.saved("options", "language"), c.language) << c.name << ": carried into the new file";
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << c.name << ": " << said;
+        EXPECT_NE(said.find(file.string() + " could not be read whole"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << c.name << ": " << said;
+        if (c.text.empty()) {
+            EXPECT_TRUE(std::filesystem::is_directory(file / "inside")) << c.name;
+        } else {
+            std::ifstream kept(file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.text)
+                << c.name << ": every byte";
+        }
+        size_t names = 0;
+        for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++names;
+        EXPECT_EQ(names, 1u) << c.name << ": nothing beside it";
     }
 }

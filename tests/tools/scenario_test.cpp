@@ -156,6 +156,31 @@ TEST(Scenario, RejectedScenarioLeavesTheSaveFolderAlone)
     EXPECT_FALSE(std::filesystem::exists(dir));
 }
 
+TEST(Scenario, SaveKeysThatAreNotUtf8StillPrintAsValidJson)
+{
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("gigarun-sim-utf8-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / harness::Game::kSaveFile, std::ios::binary)
+        << "[caf\xC3\xA9]\n"
+           "na\xC3\xAFve = 1\n"
+           "b\xFF\xFE = 2\n"       // bytes that never start a letter
+           "half\xE2\x82 = 3\n"    // a letter cut short
+           "over\xC0\xAF = 4\n"    // an overlong slash
+           "sur\xED\xA0\x80 = 5\n" // a surrogate
+           "v = x\x80y\xF0\x9F\x99\x82\n";
+    Ran r = run("save " + dir.string() + "\nroom sim_room\nprint 0\n");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(r.lines.size(), 1u);
+    EXPECT_NE(r.lines[0].find("\"save\":{\"caf\xC3\xA9\":{\"b\\u00ff\\u00fe\":2,\"half\\u00e2\\u0082\":3,"
+                              "\"na\xC3\xAFve\":1,\"over\\u00c0\\u00af\":4,\"sur\\u00ed\\u00a0\\u0080\":5,"
+                              "\"v\":\"x\\u0080y\xF0\x9F\x99\x82\"}}"),
+              std::string::npos)
+        << r.lines[0];
+}
+
 TEST(Scenario, ParsedSettings)
 {
     harness::Parsed p = harness::parse("# settings\r\nseed 99\nplatform mobile\nlanguage pt\nsave /tmp/a b\n"
