@@ -767,15 +767,8 @@ void register_chirizuka(rt::Assets& a)
 
 } // namespace
 
-// The stand-in of a boss not built yet: a plain lantern face on the ground.
-void register_stand_in(rt::Assets& a)
-{
-    add(a, ImageDef("boss_stand_in", face(64, 80, pal::paper, pal::stone, pal::fire, true)).box());
-}
-
 void register_bosses(rt::Assets& assets)
 {
-    register_stand_in(assets);
     register_banners(assets);
     register_backdrops(assets);
     register_wanyudo(assets);

@@ -16,8 +16,9 @@ namespace {
 // The prelude.
 constexpr double kTextX = 264, kTextY = 64;
 constexpr rt::Color kTextColour = rt::rgb(227, 183, 125);
-constexpr double kTextFadeIn = 3; // percent a frame: the first line is full from its 34th frame
-constexpr int kLidFliesAt = 481;  // the frame after the last line
+constexpr double kTextFadeIn = 3;        // percent a frame: the first line is full from its 34th frame
+constexpr int kLidFliesAt = 481;         // the frame after the last line
+constexpr double kHandleAnimSpeed = 0.2; // the crank turns from the halt
 constexpr double kLidSpin = 13, kLidRise = 12;
 constexpr double kCoverAcross = 33, kCoverDown = 20;
 
@@ -156,7 +157,7 @@ void chirizuka_text::on_step()
 {
     alph += kTextFadeIn;
     ++ani;
-    if (ani == kLidFliesAt) set_on_every("chirizuka_lid", "activate", 1);
+    if (ani == kLidFliesAt) rt::world().each<chirizuka_lid>([](chirizuka_lid& l) { l.activate = 1; });
 }
 
 void chirizuka_text::on_draw()
@@ -344,6 +345,16 @@ chirizuka_box::Phase chirizuka_box::phase() const
     return hp <= 0 ? Phase::empty : Phase::full;
 }
 
+void chirizuka_box::on_arena_halt()
+{
+    rt::world().create<chirizuka_text>(0, 0);
+    rt::world().each<chirizuka_handle>([](chirizuka_handle& h) {
+        h.set_image("chirizuka_handle_ani");
+        h.frame = 0;
+        h.image_speed = kHandleAnimSpeed;
+    });
+}
+
 void chirizuka_box::on_step()
 {
     // The box runs before the head in every frame: the head acts on what the box set just now.
@@ -394,7 +405,7 @@ void chirizuka_box::fade()
     alpha = std::max(0, alph_) / 100.0;
     if (alph_ == kFadeEnd) {
         destroy();
-        release_arena("lvl_z_chirizuka");
+        release_arena();
     }
 }
 

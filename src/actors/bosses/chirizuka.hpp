@@ -36,7 +36,7 @@ struct chirizuka_spring : rt::Object<chirizuka_spring, rt::Instance> {
 
 // The box: held unhurt through the prelude, then each time it is emptied the head drops for a
 // while; after the defeat it fades and lets the arena end the run.
-struct chirizuka_box : rt::Object<chirizuka_box, enemy_parent> {
+struct chirizuka_box : rt::Object<chirizuka_box, enemy_parent>, ArenaBoss {
     enum class Phase { full, empty, fading };
     double set_hp = 200; // what every relaunch refills
     int ani_count = 60;  // the empty box shows again from this frame of its empty phase
@@ -46,6 +46,8 @@ struct chirizuka_box : rt::Object<chirizuka_box, enemy_parent> {
     void on_step() override;
     void on_end_step() override;
     void fields(rt::Fields& f) override;
+    // The halt: the prelude's lines begin and the crank turns.
+    void on_arena_halt() override;
 
     Phase phase() const;
 

@@ -10,7 +10,6 @@
 namespace actors {
 
 namespace {
-constexpr char kArena[] = "lvl_z_kappa";
 
 // The body bobs about a line of the room 32 above the one an arena at y 0 would give, as the
 // arenas stand 32 higher; the patrol and the platforms keep to fixed lines of the room.
@@ -72,7 +71,7 @@ void kappa_body::on_create()
     activate = 0;
     fire = kFireStart;
     firetype = -1;
-    create_named("kappa_head", x + kHeadOnBody.dx, y + kHeadOnBody.dy);
+    rt::world().create<kappa_head>(x + kHeadOnBody.dx, y + kHeadOnBody.dy);
     for (const char* jet : kJets) create_named(jet, x, y);
 }
 
@@ -92,7 +91,7 @@ void kappa_body::enter(Phase p)
 void kappa_body::on_begin_step()
 {
     if (activate != 1 || rt::world().count<kappa_platform>() >= kFewestPlatforms) return;
-    for (const Offset& at : kWave) create_named("kappa_platform", at.dx, at.dy);
+    for (const Offset& at : kWave) share_arena(*rt::world().create<kappa_platform>(at.dx, at.dy));
 }
 
 void kappa_body::on_step()
@@ -102,9 +101,9 @@ void kappa_body::on_step()
     bob();
     if (phase == Phase::fading) {
         if (fade(-1)) {
-            destroy_every("kappa_water");
+            rt::world().destroy_all<kappa_water>();
             destroy();
-            release_arena(kArena);
+            release_arena();
         }
         return;
     }
@@ -146,7 +145,7 @@ void kappa_body::attack()
     } else {
         for (int at : kTorpedoesAt)
             if (fire == at)
-                create_named("kappa_torpedo", head->x + kTorpedoMouth.dx, head->y + kTorpedoMouth.dy);
+                rt::world().create<kappa_torpedo>(head->x + kTorpedoMouth.dx, head->y + kTorpedoMouth.dy);
     }
     if (fire == kCycleEnd) fire = 0;
 }
@@ -201,7 +200,7 @@ void kappa_head::on_end_step()
 void kappa_head::on_destroy()
 {
     pay_reward(*this, kCoins, kStar);
-    destroy_every("kappa_water");
+    rt::world().destroy_all<kappa_water>();
 }
 
 void kappa_head::fields(rt::Fields& f)
@@ -267,7 +266,7 @@ void kappa_platform::on_step()
         play("explosion_sound");
         return;
     }
-    if (const rt::Instance* a = first_named(kArena); a && x < a->x + kPlatformGoneDx) {
+    if (const rt::Instance* a = arena(); a && x < a->x + kPlatformGoneDx) {
         destroy();
         return;
     }

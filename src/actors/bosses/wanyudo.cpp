@@ -106,8 +106,8 @@ void wanyudo_mask::on_step()
     }
     angle = ani; // the counter falls: it turns clockwise
     if (rt::eq(ani, 0)) ani = 359;
-    if (activate == 1 && !the_wheel() && !state::any_of("death")) {
-        rt::world().create<wanyudo_wheel>(x, y);
+    if (activate == 1 && !the_wheel() && !death_fading()) {
+        share_arena(*rt::world().create<wanyudo_wheel>(x, y));
         start_fight_intro();
     }
     if (hp <= 0) {
@@ -185,7 +185,7 @@ void wanyudo_wheel::on_step()
     schedule();
     if (alph < 0) {
         destroy();
-        release_arena("lvl_z_wanyudo");
+        release_arena();
     }
 }
 

@@ -400,12 +400,12 @@ TEST(Chirizuka, TheHeadsDefeatFadesTheBoxAndEndsTheRunWithoutCoins)
         // The box fades from the frame after the defeat and goes 160 frames after it.
         f.r.frames(109);
         ASSERT_NE(f.box(), nullptr);
-        EXPECT_EQ(f.a->activate, 1);
+        EXPECT_EQ(f.a->phase(), actors::Arena::fight);
         f.r.frame();
         EXPECT_EQ(f.box(), nullptr);
-        EXPECT_EQ(f.a->activate, 2);
+        EXPECT_EQ(f.a->phase(), actors::Arena::won);
         f.r.frame();
-        EXPECT_EQ(f.a->activate, 3) << "and at once the run is done";
+        EXPECT_EQ(f.a->phase(), actors::Arena::final_done) << "and at once the run is done";
         EXPECT_DOUBLE_EQ(f.r.robot()->alpha, 0);
         EXPECT_EQ(f.r.count("game_clear"), 1);
         ASSERT_TRUE(f.r.frames_until([&] { return f.r.g.room() == "clear_room"; }, 300));

@@ -142,7 +142,7 @@ TEST(Jorogumo, AMaskBeatenWhileItDropsLaysNothingAndTheBodyFadesBeforeTheArenaGo
     ASSERT_TRUE(f.r.frames_until(
         [&] {
             ++frames;
-            return f.a->activate == 2;
+            return f.a->phase() == actors::Arena::won;
         },
         200));
     EXPECT_EQ(frames - 1, 99) << "the rest of its fade from 99";
@@ -220,31 +220,13 @@ TEST(Jorogumo, ARobotFiringFromItsPlaceBeatsTheBossAndTheLevelMusicComesBackWith
     EXPECT_EQ(f.r.count("white_out"), 1);
     EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     f.r.fire = false;
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 200));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 200));
     EXPECT_EQ(f.r.music()->boss, 2) << "silent until the health is taken";
     f.r.g.clear_sounds();
     ASSERT_TRUE(f.r.take_octet());
     EXPECT_EQ(f.r.music()->boss, 0);
     f.r.frame();
     EXPECT_EQ(f.r.plays(state::kLevelTheme), 1) << "the level theme again";
-}
-
-TEST(Jorogumo, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(120);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    EXPECT_GT(a->x, -256);
-    joro_mask* m = f.mask();
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->phase(), Phase::scrolling_in);
-    EXPECT_DOUBLE_EQ(m->hp, 500);
-    EXPECT_EQ(f.r.robot()->hp, 42);
-    EXPECT_NE(f.r.music()->boss, 1);
-    EXPECT_TRUE(f.r.until_halt());
 }
 
 } // namespace

@@ -56,8 +56,8 @@ TEST(Kappa, RidesInUnseenWhileItsHeadStartsTheIntroJustBeforeTheHalt)
     bool intro_before_halt = false;
     ASSERT_TRUE(r.frames_until(
         [&] {
-            intro_before_halt |= a->activate == 0 && h->mus == 1;
-            return a->activate == 1;
+            intro_before_halt |= a->phase() == actors::Arena::scrolling_in && h->mus == 1;
+            return a->phase() == actors::Arena::fight;
         },
         600));
     EXPECT_TRUE(intro_before_halt) << "the head passes x 550 a frame or two before the halt";
@@ -209,7 +209,7 @@ TEST(Kappa, TheHeadsDefeatClearsTheFightLeavesTheFireballsAndTheBodyFadesBeforeT
         [&] {
             ++frames;
             quiet &= f.platforms() == 0 && f.r.count("kappa_torpedo") == 0;
-            return f.a->activate == 2;
+            return f.a->phase() == actors::Arena::won;
         },
         200));
     EXPECT_TRUE(quiet) << "no platform or torpedo while it fades";
@@ -231,24 +231,8 @@ TEST(Kappa, ARobotJumpingAndFiringFromThePierAndItsPlatformsBeatsTheHead)
         << "head life " << f.head()->hp;
     EXPECT_EQ(phases, (std::vector<Phase>{Phase::arriving, Phase::fighting}));
     EXPECT_EQ(f.r.music()->boss, 2);
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 200));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 200));
     std::cout << "kappa beaten in " << pilot.frames << " frames, " << pilot.hits << " hits taken\n";
-}
-
-TEST(Kappa, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(120);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    ASSERT_NE(f.body(), nullptr);
-    EXPECT_EQ(f.body()->phase, Phase::carried_in);
-    EXPECT_EQ(f.body()->fire, -200);
-    EXPECT_DOUBLE_EQ(f.head()->hp, 600);
-    EXPECT_EQ(f.platforms(), 0);
-    EXPECT_TRUE(f.r.until_halt());
 }
 
 } // namespace

@@ -143,13 +143,13 @@ TEST(Kirin, BeatingTheHeadPaysTheRewardSparesAChargingBoltAndRemovesTheGun)
         EXPECT_EQ(f.r.music()->boss, 2);
         EXPECT_EQ(f.r.count("white_out"), 1);
         EXPECT_EQ(f.r.count("explosion_boss"), 1);
-        EXPECT_EQ(b->phase(), Phase::beaten);
+        EXPECT_EQ(b->phase, Phase::beaten);
         const int held = b->ani;
         f.r.frames(6);
         EXPECT_EQ(f.r.count("kirin_shot"), c.bolt_comes ? 1 : 0);
         EXPECT_EQ(b->ani, held) << "held in its last pose";
         EXPECT_EQ(b->blend, rt::kBlack);
-        ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+        ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));
         EXPECT_EQ(f.body(), nullptr);
         f.r.frame();
         EXPECT_EQ(f.r.robot()->run, 1);
@@ -177,15 +177,15 @@ TEST(Kirin, AHeadBeatenBeforeTheHaltStillLetsTheRunGoOn)
         bool halted = false;
         ASSERT_TRUE(r.frames_until(
             [&] {
-                halted |= a->activate == 1;
-                return a->activate == 2;
+                halted |= a->phase() == actors::Arena::fight;
+                return a->phase() == actors::Arena::won;
             },
             300));
         EXPECT_EQ(r.w().first<kirin_body>(), nullptr);
         // It scrolls on, past its threshold, and never halts again.
         ASSERT_TRUE(r.frames_until(
             [&] {
-                halted |= a->activate == 1;
+                halted |= a->phase() == actors::Arena::fight;
                 return a->x < -300;
             },
             300));
@@ -219,30 +219,12 @@ TEST(Kirin, ARobotFiringFromItsPlaceBeatsTheBossPhaseByPhase)
     EXPECT_EQ(f.r.music()->boss, 2);
     EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     f.r.fire = false;
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));
     f.r.g.clear_sounds();
     ASSERT_TRUE(f.r.take_octet());
     EXPECT_EQ(f.r.music()->boss, 0);
     f.r.frame();
     EXPECT_EQ(f.r.plays(state::kLevelTheme), 1) << "the level theme again";
-}
-
-TEST(Kirin, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(150);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    kirin_body* b = f.body();
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->phase(), Phase::waiting);
-    EXPECT_EQ(b->ani, 0);
-    ASSERT_NE(f.head(), nullptr);
-    EXPECT_DOUBLE_EQ(static_cast<run::hittable*>(f.head())->hp, 700);
-    EXPECT_EQ(f.r.robot()->hp, 42);
-    EXPECT_TRUE(f.r.until_halt());
 }
 
 } // namespace

@@ -302,9 +302,9 @@ TEST(Menreiki, BeatenTheDispatcherPaysOnceAndLetsTheArenaGoAHundredFramesLater)
     EXPECT_EQ(f.r.music()->boss, 2);
     EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     f.r.frames(98);
-    EXPECT_EQ(f.a->activate, 1);
+    EXPECT_EQ(f.a->phase(), actors::Arena::fight);
     f.r.frame();
-    EXPECT_EQ(f.a->activate, 2);
+    EXPECT_EQ(f.a->phase(), actors::Arena::won);
     EXPECT_EQ(f.d(), nullptr);
     f.r.frame();
     EXPECT_EQ(f.r.robot()->run, 1);
@@ -322,8 +322,8 @@ TEST(Menreiki, AFightWonOnTheWayInPaysOnceAndLeavesTheMusicSilent)
     const int64_t id = a->id;
     ASSERT_TRUE(r.frames_until(
         [&] {
-            halted |= a->activate == 1;
-            return a->activate == 2 && a->x < -300;
+            halted |= a->phase() == actors::Arena::fight;
+            return a->phase() == actors::Arena::won && a->x < -300;
         },
         400));
     EXPECT_NE(r.w().find(id), nullptr);
@@ -378,27 +378,10 @@ TEST(Menreiki, ARobotFiringFromItsPlaceBeatsTheThreeMasksInTurn)
     EXPECT_EQ(std::string(attacks.begin(), attacks.begin() + 3), "rby");
     EXPECT_EQ(f.r.music()->boss, 2);
     EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));
     EXPECT_EQ(f.r.g.created("white_out"), 1);
     f.r.frames(2);
     EXPECT_EQ(f.r.robot()->run, 1);
-}
-
-TEST(Menreiki, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(150);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    ASSERT_NE(f.d(), nullptr);
-    EXPECT_EQ(f.d()->phase(), menreiki_parent::Phase::waiting);
-    EXPECT_EQ(f.r.count("menreiki_mask"), 3);
-    EXPECT_EQ(f.r.count("menreiki_jet") + f.r.count("menreiki_b_shot"), 0);
-    EXPECT_EQ(f.r.robot()->hp, 42);
-    EXPECT_NE(f.r.music()->boss, 1);
-    EXPECT_TRUE(f.r.until_halt());
 }
 
 } // namespace

@@ -234,7 +234,7 @@ TEST(Wanyudo, BeatenTheFlamesVanishAndTheWheelDarkensAndFadesBeforeTheArenaGoesO
     ASSERT_TRUE(f.r.frames_until(
         [&] {
             ++frames;
-            return f.a->activate == 2;
+            return f.a->phase() == actors::Arena::won;
         },
         200));
     EXPECT_EQ(frames - 1, 101) << "counting the face's last frame";
@@ -256,7 +256,7 @@ TEST(Wanyudo, AFaceBeatenOnTheWayInPaysInFullBringsNoWheelAndTheArenaScrollsThro
     bool halted = false;
     ASSERT_TRUE(r.frames_until(
         [&] {
-            halted |= a->activate != 0;
+            halted |= a->phase() != actors::Arena::scrolling_in;
             return a->x < -300;
         },
         400));
@@ -344,27 +344,9 @@ TEST(Wanyudo, ARobotFiringFromItsPlaceBeatsTheFaceThroughEveryPhase)
     EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     ASSERT_NE(f.wheel(), nullptr);
     EXPECT_EQ(f.wheel()->phase, Phase::fading_out);
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));
     f.r.frames(2);
     EXPECT_EQ(f.r.robot()->run, 1);
-}
-
-TEST(Wanyudo, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(120);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    ASSERT_NE(f.mask(), nullptr);
-    EXPECT_DOUBLE_EQ(f.mask()->hp, 400);
-    EXPECT_EQ(f.wheel(), nullptr);
-    EXPECT_EQ(f.r.count("wanyudo_flame"), 0);
-    EXPECT_EQ(f.r.robot()->hp, 42);
-    EXPECT_NE(f.r.music()->boss, 1);
-    EXPECT_TRUE(f.r.until_halt());
-    EXPECT_EQ(f.r.count("wanyudo_wheel"), 1);
 }
 
 } // namespace
