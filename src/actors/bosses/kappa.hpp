@@ -66,6 +66,7 @@ struct kappa_platform : rt::Object<kappa_platform, run::lvl_parent>, ArenaLink {
     void on_create() override;
     void on_begin_step() override;
     void on_step() override;
+    void on_end_step() override;
     void fields(rt::Fields& f) override;
 };
 
@@ -82,6 +83,7 @@ protected:
 struct kappa_torpedo : rt::Object<kappa_torpedo, enemy_parent> {
     void on_create() override;
     void on_step() override;
+    const Freeze& freeze() const override;
     void on_outside_room() override {}
     void on_terrain(run::lvl_parent&);
     void on_robot(giga& robot);
