@@ -243,31 +243,51 @@ void chirizuka_handle::on_create()
 void chirizuka_head::on_create()
 {
     hittable_part(*this, kHeadLife, kHeadAimX, kHeadAimY);
-    active = 1;
-    ang = 0;
-    vspeed = kLaunchSpeed;
-    friction = kLaunchFriction;
+    enter(Phase::launched);
     rt::world().create<chirizuka_spring>(x + kSpringAt.dx, y + kSpringAt.dy);
     rt::world().destroy_all<chirizuka_lid>(); // one still in flight vanishes as the head comes out
 }
 
+void chirizuka_head::enter(Phase p)
+{
+    active = static_cast<int>(p);
+    phase_frames = 0;
+    switch (p) {
+    case Phase::launched:
+        // Up at full speed, damped until it first falls.
+        ang = 0;
+        vspeed = kLaunchSpeed;
+        friction = kLaunchFriction;
+        break;
+    case Phase::dropped:
+        break;
+    }
+}
+
 void chirizuka_head::launch(double from_x, double from_y)
 {
-    active = 1;
-    ang = 0;
-    friction = kLaunchFriction;
-    vspeed = kLaunchSpeed;
+    enter(Phase::launched);
     x = from_x;
     y = from_y;
 }
 
+void chirizuka_head::drop()
+{
+    if (phase() != Phase::dropped) enter(Phase::dropped);
+}
+
 void chirizuka_head::on_step()
 {
+    ++phase_frames;
     if (vspeed > 0) friction = 0;
-    if (active == 1)
+    switch (phase()) {
+    case Phase::launched:
         hover();
-    else
+        break;
+    case Phase::dropped:
         rest();
+        break;
+    }
     ang = std::max(ang, kMostTilt);
     angle = ang;
     if (hp <= 0) defeat();
@@ -320,6 +340,7 @@ void chirizuka_head::fields(rt::Fields& f)
 {
     boss_parent::fields(f);
     f.field("active", active);
+    f.field("phase_frames", phase_frames);
     f.field("ang", ang);
 }
 
@@ -374,7 +395,7 @@ void chirizuka_box::on_step()
 
 void chirizuka_box::empty_phase()
 {
-    if (chirizuka_head* h = head()) h->active = 0;
+    if (chirizuka_head* h = head()) h->drop();
     set_image("blank");
     set_alpha_of("chirizuka_handle", 0);
     set_alpha_of("chirizuka_spring", 0);

@@ -11,18 +11,26 @@ namespace actors {
 
 // The boss: launched it bobs near the top of the screen; dropped it rests within the robot's reach.
 struct chirizuka_head : rt::Object<chirizuka_head, boss_parent> {
-    int active = 1; // 1 launched, 0 dropped
+    // Its `active`: launched, it bobs near the top; dropped, it rests within the robot's reach.
+    enum class Phase { dropped = 0, launched = 1 };
+    int active = 1;
+    int phase_frames = 0;
     double ang = 0; // its tilt, 0 down to -10 while dropped
+
+    Phase phase() const { return static_cast<Phase>(active); }
 
     void on_create() override;
     void on_step() override;
     void on_destroy() override;
     void fields(rt::Fields& f) override;
 
-    // Out of the box again: up at full speed, damped until it first falls.
+    // Out of the box again, from its mouth.
     void launch(double from_x, double from_y);
+    // The box emptied: it falls within reach.
+    void drop();
 
 private:
+    void enter(Phase p);
     void hover();
     void rest();
     void defeat();
