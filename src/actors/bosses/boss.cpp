@@ -59,12 +59,6 @@ void destroy_every(std::string_view kind)
     state::destroy_every(kind);
 }
 
-void set_on_every(std::string_view kind, std::string_view field, double value)
-{
-    if (const rt::Kind* k = rt::world().kind(kind))
-        rt::world().each(*k, [&](rt::Instance& i) { rt::write_number(i, field, value); });
-}
-
 void play(std::string_view sound)
 {
     rt::audio().play(sound);

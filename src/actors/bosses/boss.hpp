@@ -138,13 +138,13 @@ struct ArenaBoss : ArenaLink {
 
 // The robot, or nullptr after its death.
 rt::Instance* robot();
+// By name, only what a class cannot tell apart: the kinds that share one class, a row each (the
+// eggs, the flames, the eyes), and the effects and coins of other folders.
 // The first instance of a kind by name, or nullptr (also for kinds not registered).
 rt::Instance* first_named(std::string_view kind);
 int count_named(std::string_view kind);
 rt::Instance* create_named(std::string_view kind, double x, double y);
 void destroy_every(std::string_view kind);
-// Writes a number field on every instance of a kind (kinds whose class this code does not see).
-void set_on_every(std::string_view kind, std::string_view field, double value);
 void play(std::string_view sound);
 // A boss's heavier shot going off: its sound, back left onto what it met, an explosion_mid at the
 // offset, gone.
