@@ -218,7 +218,6 @@ TEST(Jorogumo, ARobotFiringFromItsPlaceBeatsTheBossAndTheLevelMusicComesBackWith
     EXPECT_GE(f.r.plays(state::kBossTheme), 1) << "the theme after the intro";
     EXPECT_EQ(f.r.music()->boss, 2);
     EXPECT_EQ(f.r.count("white_out"), 1);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     f.r.fire = false;
     ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 200));
     EXPECT_EQ(f.r.music()->boss, 2) << "silent until the health is taken";

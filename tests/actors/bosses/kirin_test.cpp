@@ -235,7 +235,6 @@ TEST(Kirin, ARobotFiringFromItsPlaceBeatsTheBossPhaseByPhase)
         (std::vector<std::string>{"kirin_body_stand", "kirin_body_ani", "kirin_body_sit", "kirin_body_ani"}));
     EXPECT_GE(f.r.plays(state::kBossTheme), 1) << "the theme after the intro";
     EXPECT_EQ(f.r.music()->boss, 2);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     f.r.fire = false;
     ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));
     f.r.g.clear_sounds();

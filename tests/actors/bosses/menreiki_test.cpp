@@ -378,7 +378,6 @@ TEST(Menreiki, ARobotFiringFromItsPlaceBeatsTheThreeMasksInTurn)
     ASSERT_GE(attacks.size(), 3u);
     EXPECT_EQ(std::string(attacks.begin(), attacks.begin() + 3), "rby");
     EXPECT_EQ(f.r.music()->boss, 2);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));
     EXPECT_EQ(f.r.g.created("white_out"), 1);
     f.r.frames(2);

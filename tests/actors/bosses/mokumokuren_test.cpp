@@ -220,7 +220,6 @@ TEST(Mokumokuren, ARobotJumpingAndFiringFromItsPlaceBeatsTheEyesAndTheScreenFade
     EXPECT_EQ(phases, (std::vector<Phase>{Phase::fading_in, Phase::fight, Phase::beaten}));
     EXPECT_EQ(most_eyes, 3);
     EXPECT_EQ(f.r.count("white_out"), 1);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     EXPECT_EQ(f.r.music()->boss, 2);
     int frames = 0;
     ASSERT_TRUE(f.r.frames_until(

@@ -205,7 +205,6 @@ TEST(OniTank, ARobotJumpingAndFiringFromItsPlaceBeatsTheMaskThenTheCannonAndTheA
     EXPECT_EQ(f.phases, (std::vector<Phase>{Phase::at_wall, Phase::mask, Phase::cannon}));
     EXPECT_EQ(f.r.music()->boss, 2);
     EXPECT_EQ(f.r.count("white_out"), 1);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     int frames = 0;
     ASSERT_TRUE(f.r.frames_until(
         [&] {

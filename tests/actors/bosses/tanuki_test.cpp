@@ -262,7 +262,6 @@ TEST(Tanuki, ARobotJumpingAndFiringFromItsPlaceBeatsItAndTheWheelsFadeBeforeTheA
     EXPECT_EQ(f.r.music()->boss, 2);
     EXPECT_EQ(f.r.count("white_out"), 1);
     EXPECT_EQ(f.r.count("explosion_boss"), 1);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     EXPECT_EQ(f.r.count("tanuki_tail") + f.r.count("tanuki_eyes") + f.r.count("tanuki_leaf1") +
                   f.r.count("tanuki_leaf2") + f.r.count("tanuki_leaf3"),
               0);

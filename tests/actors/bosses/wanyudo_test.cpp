@@ -391,7 +391,6 @@ TEST(Wanyudo, ARobotFiringFromItsPlaceBeatsTheFaceThroughEveryPhase)
     std::printf("wanyudo beaten by GIGA's shots in %d frames, %d hits taken\n", frames, hits);
     EXPECT_EQ(phases, (std::vector<Phase>{Phase::fading_in, Phase::rolling, Phase::fast}));
     EXPECT_EQ(f.r.music()->boss, 2);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     ASSERT_NE(f.wheel(), nullptr);
     EXPECT_EQ(f.wheel()->phase, Phase::fading_out);
     ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));

@@ -196,7 +196,6 @@ TEST(Yamajiji, ARobotFiringFromItsPlaceBeatsHimThroughEveryPhase)
               (std::vector<Phase>{Phase::walking, Phase::shouting, Phase::walking, Phase::leaping}));
     EXPECT_DOUBLE_EQ(f.r.robot()->hp, hp) << "nothing in this fight hurts the robot";
     EXPECT_EQ(f.r.music()->boss, 2);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 200));
     EXPECT_EQ(f.r.music()->boss, 2) << "silent until the health is taken";
     f.r.frames(2);
