@@ -7,7 +7,6 @@
 #include "actors/bosses/menreiki.hpp"
 #include "actors/bosses/mokumokuren.hpp"
 #include "actors/bosses/oni_tank.hpp"
-#include "actors/bosses/stand_in.hpp"
 #include "actors/bosses/tanuki.hpp"
 #include "actors/bosses/wanyudo.hpp"
 #include "actors/bosses/yamajiji.hpp"
@@ -90,7 +89,6 @@ void register_kinds(rt::World& w)
     register_enemies(w);
     register_framing(w);
     register_arenas(w);
-    register_stand_in(w);
     register_chirizuka(w);
     register_jorogumo(w);
     register_kirin(w);

@@ -25,12 +25,12 @@ constexpr double kFeel = 5;        // how far `monx` looks above and below itsel
 bool halted()
 {
     run::lvl_parent* p = run::only_piece();
-    return p && p->activate == static_cast<int>(run::Phase::halted);
+    return p && p->phase() == run::Arena::fight;
 }
 bool resumed()
 {
     run::lvl_parent* p = run::only_piece();
-    return p && p->activate == static_cast<int>(run::Phase::resumed);
+    return p && p->phase() == run::Arena::won;
 }
 
 const std::vector<PickupRow> kRows = {

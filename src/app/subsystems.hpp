@@ -23,7 +23,7 @@ void register_kinds(rt::World& w);
 }
 namespace pieces {
 void register_kinds(rt::World& w);
-// Throws, naming each one, if a piece sets out a kind that is neither registered nor pending.
+// Throws, naming each one, if a piece sets out a kind that is not registered.
 void check_contents(const rt::World& w);
 } // namespace pieces
 namespace actors {

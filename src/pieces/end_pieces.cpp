@@ -9,8 +9,8 @@ namespace pieces {
 
 namespace {
 
-constexpr int kRide = static_cast<int>(run::Phase::halted);
-constexpr int kRideOver = static_cast<int>(run::Phase::resumed);
+constexpr int kRide = static_cast<int>(run::Arena::fight);
+constexpr int kRideOver = static_cast<int>(run::Arena::won);
 
 // The robot, if there is one: a lift never touches it otherwise (a death fade, say). A world
 // without the robot kinds finds none, even after one that had them.

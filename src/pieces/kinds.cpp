@@ -22,7 +22,7 @@ void check_contents(const rt::World& w)
     std::string unknown;
     for (const PieceFile& p : all_pieces())
         for (const Entry& e : p.contents)
-            if (!w.kind(e.kind) && !w.pending(e.kind)) unknown += "\n  " + p.name + ": " + e.kind;
+            if (!w.kind(e.kind)) unknown += "\n  " + p.name + ": " + e.kind;
     if (!unknown.empty()) throw std::logic_error("pieces set out kinds nobody registers:" + unknown);
 }
 

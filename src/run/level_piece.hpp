@@ -8,15 +8,19 @@
 
 namespace run {
 
+// A piece's `activate`: an arena scrolls in, halts for its fight, goes on once it is won, and the
+// final one is done; a lift's ride is its fight.
+enum class Arena { scrolling_in = 0, fight = 1, won = 2, final_done = 3 };
+
 struct lvl_parent : rt::Object<lvl_parent, rt::Instance> {
-    // 0 scrolling in, 1 halted, 2 resumed, 3 final arena done.
     int activate = 0;
+
+    Arena phase() const { return static_cast<Arena>(activate); }
+    void enter(Arena p) { activate = static_cast<int>(p); }
 
     void on_begin_step() override; // the checkpoint rule
     void fields(rt::Fields& f) override;
 };
-
-enum class Phase { scrolling_in = 0, halted = 1, resumed = 2, final_done = 3 };
 
 // The zones of the run room: shape-only, no handlers. One class, four kinds.
 struct zone : rt::Object<zone, rt::Instance> {
@@ -32,8 +36,7 @@ int piece_count();
 // Does the instance's shape at its position overlap a zone of this name?
 bool touches(const rt::Instance& i, std::string_view zone_kind);
 
-// Creates an instance of the named kind; a kind still to come (the game's list of pending kinds)
-// is left out until it exists, any other unknown name is a fault.
+// Creates an instance of the named kind; a name no kind has is a fault.
 rt::Instance* create_if_known(std::string_view kind, double x, double y);
 
 inline constexpr double kScroll = 3;         // pixels per frame, right to left

@@ -17,9 +17,9 @@ void pannel::on_step()
     // Panels halt and resume with an arena or lift only while it is the only piece.
     lvl_parent* p = only_piece();
     if (!p) return;
-    if (p->activate == static_cast<int>(Phase::halted))
+    if (p->phase() == Arena::fight)
         hspeed = 0;
-    else if (p->activate == static_cast<int>(Phase::resumed))
+    else if (p->phase() == Arena::won)
         hspeed = -kScroll;
 }
 

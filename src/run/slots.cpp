@@ -80,12 +80,8 @@ void slot_spawner::on_create()
     if (n > 0) {
         const std::string& drawn = pool->entries[static_cast<size_t>(lvl)];
         const rt::Kind* piece = w.kind(drawn);
-        const bool stand_in = piece == nullptr;
-        if (stand_in && !w.pending(drawn))
-            throw std::logic_error(kind->name() + " draws " + drawn +
-                                   ", which no kind is and none is to come");
-        if (stand_in) piece = w.kind(kStandInPiece);
-        if (piece) w.create(*piece, x - 3, y);
+        if (!piece) throw std::logic_error(kind->name() + " draws " + drawn + ", which no kind is");
+        w.create(*piece, x - 3, y);
     }
     destroy();
 }

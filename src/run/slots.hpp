@@ -34,8 +34,4 @@ const std::vector<SlotTable>& slot_tables();
 // for them while the piece before goes by.
 void paint_ahead(std::string_view slot);
 
-// A slot whose piece kind is not registered (a small world without the arenas or lifts) sets out
-// this plain piece instead, so a run goes on past it.
-inline constexpr const char* kStandInPiece = "lvl_b11";
-
 } // namespace run

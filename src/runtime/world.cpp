@@ -376,18 +376,6 @@ Instance* World::create(const Kind& k, double px, double py)
     return insert(k.make(), k, px, py, true);
 }
 
-void World::add_pending_kinds(const std::vector<std::string_view>& names)
-{
-    for (std::string_view n : names) pending_.emplace(n);
-}
-
-Instance* World::create_unless_pending(std::string_view name, double px, double py)
-{
-    if (const Kind* k = kind(name)) return create(*k, px, py);
-    if (pending_.count(name)) return nullptr;
-    throw std::logic_error("no kind is named " + std::string(name));
-}
-
 void World::add_to_lists(Instance* i, const Kind& k)
 {
     for (const Kind* c : k.chain) {

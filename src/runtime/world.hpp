@@ -266,14 +266,6 @@ public:
     // ---- instances
     Instance* create(const Kind& k, double x, double y);
     Instance* create(std::string_view kind, double x, double y) { return create(kind_or_throw(kind), x, y); }
-    // Names a world leaves out on purpose (kinds still to come, a subsystem a small world does
-    // without): creating one of them makes nothing, and one registered after all is simply
-    // created. Any other unknown name is a fault.
-    void add_pending_kinds(const std::vector<std::string_view>& names);
-    bool pending(std::string_view kind) const { return !this->kind(kind) && pending_.count(kind) != 0; }
-    const std::set<std::string, std::less<>>& pending_kinds() const { return pending_; }
-    // Creates by name; nothing for a pending kind; throws for a name no kind has.
-    Instance* create_unless_pending(std::string_view kind, double x, double y);
     template <class T> T* create(double x, double y) { return static_cast<T*>(create(*T::registered, x, y)); }
     void destroy(Instance& inst);
     void destroy_all(const Kind& k);
@@ -369,7 +361,6 @@ private:
     };
     std::map<std::string, Snapshot> snapshots_;
     std::function<void(Instance&)> creation_watch_;
-    std::set<std::string, std::less<>> pending_;
     int64_t next_id_ = 100001;
     uint64_t next_order_ = 1;
     int64_t frame_ = 0;

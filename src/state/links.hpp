@@ -45,10 +45,10 @@ inline void destroy_every(std::string_view kind)
     if (const rt::Kind* k = kind_named(kind)) rt::world().destroy_all(*k);
 }
 
-// Creates by name; nothing for a kind still to come, a fault for a name no kind has.
+// Creates by name; a name no kind has is a fault.
 inline rt::Instance* create_named(std::string_view kind, double x, double y)
 {
-    return rt::world().create_unless_pending(kind, x, y);
+    return rt::world().create(kind, x, y);
 }
 
 // Covers the screen in one colour at alpha ani / 100 (nothing at 0 or below).

@@ -43,7 +43,7 @@ struct Pilot {
                 if (w->x > r->x - 16 && w->x < r->x + 200 && w->y > r->y - 40) shooting_wall = true;
         // In a fight the boss stands above the shots' line more often than not: jump to meet it.
         const auto* a = g.world().first<actors::arena>();
-        const bool fight = a && a->activate == 1;
+        const bool fight = a && a->phase() == actors::Arena::fight;
         if (grounded && (pit || fight || (!shooting_wall && (wall || danger(*r))))) in |= kJump;
         // A press fires; one every other frame keeps the shots coming (a held fire only charges).
         if (frame % 2 == 0) in |= kFire;

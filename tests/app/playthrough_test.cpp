@@ -119,13 +119,10 @@ TEST(Playthrough, PlacesFarBeyondTheIntRangeTouchNothingAndTheRunGoesOn)
     EXPECT_EQ(g.room(), "the_game");
 }
 
-TEST(Playthrough, CreatingANameNoKindHasIsAFaultAndAPendingNameMakesNothing)
+TEST(Playthrough, CreatingANameNoKindHasIsAFault)
 {
     harness::Game g;
-    EXPECT_THROW(g.world().create_unless_pending("no_such_kind", 0, 0), std::logic_error);
-    g.world().add_pending_kinds({"not_yet"});
-    EXPECT_EQ(g.world().create_unless_pending("not_yet", 0, 0), nullptr);
-    EXPECT_NE(g.world().create_unless_pending("bit", 0, 0), nullptr) << "a registered kind is created";
+    EXPECT_THROW(g.world().create("no_such_kind", 0, 0), std::logic_error);
 }
 
 struct panel : rt::Object<panel> {};

@@ -174,13 +174,13 @@ TEST(Panels, HaltAndResumeWithTheOnlyPieceAndIgnoreItWhenThereAreTwo)
     auto* a = static_cast<pieces::lvl_a01*>(r.g().first("lvl_a01"));
     auto* panel = w.first<run::pannel>();
     ASSERT_NE(panel, nullptr);
-    a->activate = 1;
+    a->enter(run::Arena::fight);
     r.run(1);
     EXPECT_DOUBLE_EQ(panel->hspeed, 0) << "halted with the only piece";
     rt::Instance* other = w.create("lvl_b11", 2000, 2000); // a second piece: the rule no longer reads
     auto* other_piece = static_cast<run::lvl_parent*>(other);
     (void)other_piece;
-    a->activate = 2;
+    a->enter(run::Arena::won);
     // The far piece leaves at its first frame; in that frame there are two pieces.
     double x = panel->x;
     r.run(1);
@@ -291,10 +291,9 @@ TEST(SlotObjects, EveryDrawValueGivesItsPieceThreePixelsLeft)
             ASSERT_LT(lvl, static_cast<int>(pool.size()));
             values[t.kind].insert(lvl);
             const std::string& want = pool[static_cast<size_t>(lvl)];
-            std::string expect = w.kind(want) ? want : run::kStandInPiece;
-            EXPECT_EQ(pieces[0]->kind->name(), expect) << t.kind << " value " << lvl;
+            EXPECT_EQ(pieces[0]->kind->name(), want) << t.kind << " value " << lvl;
             EXPECT_DOUBLE_EQ(pieces[0]->x, 525);
-            EXPECT_DOUBLE_EQ(pieces[0]->y, expect == "lvl_y02" ? -992 : -32) << "lvl_y02 lifts itself";
+            EXPECT_DOUBLE_EQ(pieces[0]->y, want == "lvl_y02" ? -992 : -32) << "lvl_y02 lifts itself";
             EXPECT_EQ(r.g().count(t.kind), 0) << "gone at once";
             for (rt::Instance* i : made_after(w, last)) w.destroy(*i);
         }

@@ -142,10 +142,10 @@ TEST(DevTester, LabelsSitOnTheOlderCopyAndLaterPiecesCarryNone)
 
 TEST(DevTester, LegacyGeneratorPutsALiftFifthAndAnArenaStepTenth)
 {
-    RunWorld r(Options{.difficulty = 0});
+    RunWorld r(Options{.difficulty = 0, .arena_pieces = false});
     auto* gen = static_cast<run::lvl_marker*>(r.world().create(run::kLegacyTesterKind, 528, -32));
     ASSERT_EQ(gen->countdown, 1);
-    // Arena kinds are not part of this world, so every arena step names nothing, as arena value 0
+    // Arenas make nothing in this world, so every arena step places nothing, as arena value 0
     // does: the count still moves on and the regular step places in the same frame.
     std::vector<std::pair<int, std::string>> stream; // count before the frame, kind placed
     int64_t last = 0;

@@ -5,9 +5,12 @@
 
 #include "app/subsystems.hpp"
 #include "harness/harness.hpp"
+#include "pieces/piece_file.hpp"
+#include "pieces/regular_piece.hpp"
 #include "run/director.hpp"
 #include "run/level_piece.hpp"
 #include "run/slots.hpp"
+#include "state/codes.hpp"
 #include "state/master_controller.hpp"
 
 #include <memory>
@@ -19,6 +22,10 @@ namespace run_world {
 // Something a piece sets out: it scrolls with the pieces, nothing more.
 struct content : rt::Object<content, rt::Instance> {
     void on_create() override { hspeed = -3; }
+};
+// What this world leaves out: gone as soon as it is made.
+struct left_out : rt::Object<left_out, rt::Instance> {
+    void on_create() override { destroy(); }
 };
 // Lives 21 frames, as the real checkpoint does.
 struct checkpoint : rt::Object<checkpoint, rt::Instance> {
@@ -39,12 +46,15 @@ inline const std::vector<std::string>& content_kinds()
     return k;
 }
 
+inline constexpr const char* kPlainPiece = "lvl_b11";
+
 struct Options {
     int difficulty = 0;
     int dev = 0;
     uint64_t seed = 1;
-    bool contents = false; // stand-ins for the enemies and pickups
-    bool robot = false;    // a stand-in "giga" kind (no instance is placed)
+    bool contents = false;    // stand-ins for the enemies and pickups
+    bool robot = false;       // a stand-in "giga" kind (no instance is placed)
+    bool arena_pieces = true; // an arena is a plain piece of its name; else gone as soon as made
 };
 
 struct SlotStart {
@@ -68,26 +78,32 @@ public:
             run::register_kinds(w);
             pieces::register_kinds(w);
             if (!w.kind("autosave")) w.add<checkpoint>({.name = "autosave", .visible = false});
-            // Without contents the pieces' enemies, hazards and pickups are left out, as kinds still to come.
-            std::vector<std::string_view> left_out;
+            // Without contents the pieces' enemies, hazards and pickups are left out.
             for (const std::string& k : content_kinds())
                 if (w.kind(k))
                     continue;
                 else if (o.contents)
                     w.add_data<content>({.name = k}, nullptr);
                 else
-                    left_out.push_back(k);
+                    w.add_data<left_out>({.name = k}, nullptr);
             if (o.robot && !w.kind("giga")) w.add<robot>({.name = "giga"});
             for (const char* k : {"teleporter_effect", "character_teleport_effect", "game_clear",
                                   "character_spawn", "jump_notice", "fire_notice", "music_object", "heart",
                                   "plus_button", "minus_button", "draw_number"})
                 if (!w.kind(k)) w.add_data<content>({.name = k}, nullptr);
-            // The arenas belong to the actors, which this world leaves out.
+            // The arenas belong to the actors, which this world leaves out: one is set out as a
+            // plain piece of its name, so the run goes on past it, or makes nothing.
+            const auto& plain = *w.kind(kPlainPiece)->data_as<pieces::PieceFile>();
             for (const char* k : {"lvl_z_jorogumo", "lvl_z_kirin", "lvl_z_tanuki", "lvl_z_kappa",
                                   "lvl_z_mokumokuren", "lvl_z_oni_tank", "lvl_z_yamajiji", "lvl_z_menreiki",
                                   "lvl_z_wanyudo", "lvl_z_raijin", "lvl_z_chirizuka"})
-                if (!w.kind(k)) left_out.push_back(k);
-            w.add_pending_kinds(left_out);
+                if (w.kind(k))
+                    continue;
+                else if (o.arena_pieces)
+                    w.add_data<pieces::regular_piece>(
+                        {.name = k, .image = plain.image, .depth = state::depth::kPiece}, plain);
+                else
+                    w.add_data<left_out>({.name = k}, nullptr);
         };
         game_ = std::make_unique<harness::Game>(h);
         game_->on_created([this](rt::Instance& i) {

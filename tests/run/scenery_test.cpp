@@ -59,7 +59,7 @@ TEST(RunScenery, LayersDriftAtTheirSpeedsWhileTheScrollIsHalted)
     RunWorld r(Options{});
     r.run(1);
     ASSERT_EQ(run::piece_count(), 1);
-    run::only_piece()->activate = static_cast<int>(run::Phase::halted);
+    run::only_piece()->enter(run::Arena::fight);
     r.run(2);
     rt::Instance* panel = r.g().first("pannel");
     ASSERT_NE(panel, nullptr);

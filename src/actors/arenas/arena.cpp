@@ -2,7 +2,16 @@
 #include "actors/arenas/arena.hpp"
 
 #include "actors/bosses/boss.hpp"
-#include "actors/bosses/stand_in.hpp"
+#include "actors/bosses/chirizuka.hpp"
+#include "actors/bosses/jorogumo.hpp"
+#include "actors/bosses/kappa.hpp"
+#include "actors/bosses/kirin.hpp"
+#include "actors/bosses/menreiki.hpp"
+#include "actors/bosses/mokumokuren.hpp"
+#include "actors/bosses/oni_tank.hpp"
+#include "actors/bosses/tanuki.hpp"
+#include "actors/bosses/wanyudo.hpp"
+#include "actors/bosses/yamajiji.hpp"
 #include "art/terrain.hpp"
 #include "player/robot.hpp"
 #include "runtime/engine.hpp"
@@ -59,28 +68,28 @@ const std::vector<ArenaRow>& arena_rows()
         {.kind = "lvl_z_wanyudo",
          .image = "z_wanyudo",
          .contents = standard({{"wanyudo_mask", 690, 144}}, "wanyudo_bg"),
-         .boss = "wanyudo_mask",
-         .counted = {"wanyudo_mask"}},
+         .boss = &wanyudo_mask::registered,
+         .banner = "wanyudo_txt",
+         .repeats_halt = true},
         {.kind = "lvl_z_oni_tank",
          .image = "z_oni_tank",
          .contents = standard({{"tank_wheels", 792, 208}}, "oni_tank_bg", {{"tank_wall", 768, 144}}),
-         .boss = "tank_wheels",
-         .counted = {"tank_cannon", "tank_mask"}},
-        // Nothing wakes here and nothing creates the mask it waits for: it scrolls through.
-        {.kind = "lvl_z_raijin",
-         .image = "z_raijin",
-         .contents = standard({}, "wanyudo_bg"),
-         .boss = "",
-         .counted = {"wanyudo_mask"}},
+         .boss = &tank_wheels::registered,
+         .banner = "onitank_txt",
+         .repeats_halt = true},
+        // No boss fights here: it scrolls through.
+        {.kind = "lvl_z_raijin", .image = "z_raijin", .contents = standard({}, "wanyudo_bg")},
         {.kind = "lvl_z_mokumokuren",
          .image = "z_mokumokuren",
          .contents = standard({}, "moku_bg_sprite"),
-         .boss = "moku_screen",
+         .boss = &moku_screen::registered,
+         .banner = "mokumokuren_txt",
          .boss_made_at_halt = true},
         {.kind = "lvl_z_tanuki",
          .image = "z_tanuki",
          .contents = standard({}, "tanuki_bg", {{"tanuki_body", 496, -200}}),
-         .boss = "tanuki_body"},
+         .boss = &tanuki_body::registered,
+         .banner = "tanuki_txt"},
         {.kind = "lvl_z_kappa",
          .image = "z_kappa",
          .contents = {kLamp,
@@ -89,28 +98,32 @@ const std::vector<ArenaRow>& arena_rows()
                       {"kappa_bg", 0, 0},
                       {"kappa_body", 912, 64},
                       {"kappa_water", 0, 0, true}},
-         .boss = "kappa_body",
+         .boss = &kappa_body::registered,
+         .banner = "kappa_txt",
          .needs_robot = true},
         {.kind = "lvl_z_yamajiji",
          .image = "z_yamajijii",
          .contents = standard({{"yamajiji", 664, 64}, {"yama_floor", 256, 256}, {"yama_track", 368, 256}},
                               "yamajiji_bg"),
-         .boss = "yamajiji",
+         .boss = &yamajiji::registered,
+         .banner = "yamajiji_txt",
          .halt_x = -253,
-         .counted = {"yamajiji"},
+         .repeats_halt = true,
          .stands_robot = false,
          .coins_follow_on = true},
         {.kind = "lvl_z_jorogumo",
          .image = "z_jorogumo",
          .contents = standard({{"joro_mask", 624, -88}}, "joro_bg"),
-         .boss = "joro_mask",
+         .boss = &joro_mask::registered,
+         .banner = "jorogumo_txt",
          .needs_robot = true,
          .intro = true,
          .coins_follow_on = true},
         {.kind = "lvl_z_kirin",
          .image = "z_kirin",
          .contents = standard({{"kirin_body", 464, 256}}, "kirin_bg"),
-         .boss = "kirin_body",
+         .boss = &kirin_body::registered,
+         .banner = "kirin_txt",
          .needs_robot = true,
          .intro = true,
          .coins_follow_on = true},
@@ -121,8 +134,8 @@ const std::vector<ArenaRow>& arena_rows()
                                {"menreiki_b_mask", 0, 0},
                                {"menreiki_r_mask", 656, 112}},
                               "menreiki_bg"),
-         .boss = "menreiki_parent",
-         .field = "active",
+         .boss = &menreiki_parent::registered,
+         .banner = "menreiki_txt",
          .needs_robot = true,
          .intro = true},
         {.kind = "lvl_z_chirizuka",
@@ -131,10 +144,11 @@ const std::vector<ArenaRow>& arena_rows()
                       kPanelA,
                       kPanelB,
                       {"chirizuka_bg", 0, 0},
-                      {"chirizuka_box", 448, 224, true},
-                      {"chirizuka_lid", 448, 224, true},
-                      {"chirizuka_handle", 448, 224, true}},
-         .boss = "chirizuka_box"},
+                      {"chirizuka_box", 448, on_arena(224), true},
+                      {"chirizuka_lid", 448, on_arena(224), true},
+                      {"chirizuka_handle", 448, on_arena(224), true}},
+         .boss = &chirizuka_box::registered,
+         .banner = "chirizuka_txt"},
     };
     return rows;
 }
@@ -150,11 +164,10 @@ const ArenaRow* arena_row(std::string_view kind)
 
 void arena::on_create()
 {
-    activate = static_cast<int>(Arena::scrolling_in);
-    const ArenaRow& r = row();
-    stand_in = *r.boss && !rt::world().kind(r.boss) ? 1 : 0;
+    enter(Arena::scrolling_in);
+    const std::vector<rt::Instance*> before = rt::world().all();
     create_contents();
-    if (stand_in) place_stand_in(*this);
+    share_with_made_since(before.empty() ? 0 : before.back()->order);
 }
 
 void arena::create_contents()
@@ -165,12 +178,25 @@ void arena::create_contents()
         run::create_if_known(c.kind, c.room ? c.dx : ox + c.dx, c.room ? c.dy : oy + c.dy);
 }
 
+void arena::share_with_made_since(uint64_t after) const
+{
+    for (rt::Instance* i : rt::world().all())
+        if (auto* link = dynamic_cast<ArenaLink*>(i); link && i->order > after) link->arena_id = id;
+}
+
+ArenaBoss* arena::boss() const
+{
+    const KindRef k = row().boss;
+    rt::Instance* b = k && *k ? rt::world().first(**k) : nullptr;
+    return dynamic_cast<ArenaBoss*>(b);
+}
+
 void arena::on_step()
 {
     if (!run::touches(*this, "keep_zone")) destroy(); // the rest of this frame still runs
     before_halt_test();
     if (x <= row().halt_x && halt_guard()) {
-        activate = static_cast<int>(Arena::fight);
+        enter(Arena::fight);
         halt_actions();
     }
     if (phase() == Arena::won) while_won();
@@ -179,24 +205,24 @@ void arena::on_step()
 bool arena::halt_guard() const
 {
     const ArenaRow& r = row();
-    if (stand_in || r.counted.empty()) return activate <= 0 && (!r.needs_robot || robot());
-    for (const char* part : r.counted)
-        if (count_named(part) != 1) return false;
-    return phase() != Arena::won;
+    if (!r.boss) return false;
+    if (!r.repeats_halt) return activate <= 0 && (!r.needs_robot || robot());
+    const ArenaBoss* b = boss();
+    return b && rt::world().count(**r.boss) == 1 && b->parts_stand() && phase() != Arena::won;
 }
 
 void arena::halt_actions()
 {
     const ArenaRow& r = row();
-    if (stand_in)
-        wake_stand_in(*this);
-    else if (r.boss_made_at_halt)
-        create_named(r.boss, x, y);
-    else if (*r.boss)
-        set_on_every(r.boss, r.field, 1);
+    if (r.boss_made_at_halt && *r.boss) {
+        const std::vector<rt::Instance*> before = rt::world().all();
+        rt::world().create(**r.boss, x, y);
+        share_with_made_since(before.empty() ? 0 : before.back()->order);
+    }
+    if (ArenaBoss* b = boss()) b->on_arena_halt();
     if (r.stands_robot)
         if (auto* g = rt::world().first<player::giga>()) g->run = 0;
-    if (r.intro || stand_in) rt::world().create<bossintro>(0, 0);
+    if (r.intro) rt::world().create<bossintro>(0, 0);
 }
 
 void arena::while_won()
@@ -211,17 +237,12 @@ void arena::on_end_step()
         if (row().coins_follow_on) {
             if (auto* g = rt::world().first<player::giga>()) g->run = 1;
             if (const rt::Kind* coin = rt::world().kind("mon_boss"))
-                rt::world().each(*coin, [](rt::Instance& c) { c.x -= run::kScroll; });
+                // Set going at the scroll's pace, not carried: a coin also moves by its own speed.
+                rt::world().each(*coin, [](rt::Instance& c) { c.hspeed = -run::kScroll; });
         }
         while_won_end();
     }
     after_move();
-}
-
-void arena::fields(rt::Fields& f)
-{
-    lvl_parent::fields(f);
-    f.field("stand_in", stand_in);
 }
 
 // ---- backdrops and drums

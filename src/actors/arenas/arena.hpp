@@ -3,6 +3,7 @@
 // than the row says override its hooks.
 #pragma once
 
+#include "actors/bosses/boss.hpp"
 #include "run/level_piece.hpp"
 
 #include <string_view>
@@ -16,19 +17,20 @@ struct ArenaContent {
     bool room = false; // at that position of the room, not from the arena
 };
 
+// A kind by its class: `&tanuki_body::registered`, read once the kinds are registered.
+using KindRef = const rt::Kind* const*;
+
 struct ArenaRow {
     const char* kind;                   // "lvl_z_jorogumo"
     const char* image;                  // its terrain
     std::vector<ArenaContent> contents; // in creation order, its background among them
-    // The boss part the halt wakes (its `activate`, or `field`, set to 1). A boss whose part is
-    // not registered yet fights as the stand-in instead.
-    const char* boss;
-    const char* field = "activate";
-    bool boss_made_at_halt = false; // the halt creates the boss part (at the arena) instead
+    KindRef boss = nullptr;             // the part the halt wakes; none: the arena never halts
+    const char* banner = nullptr;       // the boss's name, as the intro shows it
+    bool boss_made_at_halt = false;     // the halt creates the boss part (at the arena) instead
     double halt_x = -256;
-    // Parts that must each exist exactly once for the halt to hold; then the halt is repeated in
-    // every frame of the fight while they do. Without them the arena halts once.
-    std::vector<const char*> counted;
+    // The halt is held, and the boss woken again, in every frame while exactly one boss part
+    // stands with its parts; otherwise the arena halts once.
+    bool repeats_halt = false;
     bool needs_robot = false;     // does not halt while no robot exists
     bool stands_robot = true;     // the robot stands still during the fight
     bool intro = false;           // the arena starts the boss music at the halt
@@ -38,23 +40,26 @@ struct ArenaRow {
 const std::vector<ArenaRow>& arena_rows();
 const ArenaRow* arena_row(std::string_view kind);
 
-enum class Arena { scrolling_in = 0, fight = 1, won = 2, final_done = 3 };
+using run::Arena;
 
-struct arena : rt::Object<arena, run::lvl_parent> {
-    int stand_in = 0; // 1 when the boss is not built and the stand-in fights here
-
+struct arena : rt::Object<arena, run::lvl_parent>, BossStage {
     void on_create() override;
     void on_step() override;
     void on_end_step() override;
-    void fields(rt::Fields& f) override;
 
     const ArenaRow& row() const { return *kind->data_as<ArenaRow>(); }
-    Arena phase() const { return static_cast<Arena>(activate); }
+
+    void boss_beaten() override { enter(Arena::won); }
+    Banner banner() const override { return {row().banner, static_cast<int>(&row() - arena_rows().data())}; }
 
 protected:
     virtual void create_contents();
     virtual bool halt_guard() const;
     virtual void halt_actions();
+    // The boss part of this arena, or nullptr; with two, the first.
+    ArenaBoss* boss() const;
+    // Hands this arena's id to every link made since `after` (a creation order).
+    void share_with_made_since(uint64_t after) const;
     virtual void while_won();       // frame handler, every frame while won
     virtual void while_won_end() {} // end-frame handler, after the move
     virtual void before_halt_test() {}

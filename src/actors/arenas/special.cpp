@@ -3,7 +3,12 @@
 #include "actors/arenas/arena.hpp"
 
 #include "actors/bosses/boss.hpp"
+#include "actors/bosses/chirizuka.hpp"
+#include "actors/bosses/menreiki.hpp"
+#include "actors/bosses/oni_tank.hpp"
+#include "actors/bosses/yamajiji.hpp"
 #include "player/robot.hpp"
+#include "run/props.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/fields.hpp"
 #include "state/codes.hpp"
@@ -23,11 +28,11 @@ constexpr double kBoxDx = 440, kBoxDy = 224;
 constexpr double kLidDx = 80, kLidDy = -8;
 constexpr double kHandleDx = 107, kHandleDy = 12;
 constexpr double kMusicFadeMs = 4000;
-constexpr double kHandleAnimSpeed = 0.2;
 
-void each_named(std::string_view kind, const std::function<void(rt::Instance&)>& fn)
+// The health is a pickup row, known by name only.
+void each_octet(const std::function<void(rt::Instance&)>& fn)
 {
-    if (const rt::Kind* k = rt::world().kind(kind)) rt::world().each(*k, fn);
+    if (const rt::Kind* k = rt::world().kind("octet")) rt::world().each(*k, fn);
 }
 } // namespace
 
@@ -35,8 +40,8 @@ void each_named(std::string_view kind, const std::function<void(rt::Instance&)>&
 
 void lvl_z_oni_tank::after_move()
 {
-    if (phase() != Arena::scrolling_in || count_named("tank_wall") != 1) return;
-    each_named("tank_wall", [this](rt::Instance& w) {
+    if (phase() != Arena::scrolling_in || rt::world().count<tank_wall>() != 1) return;
+    rt::world().each<tank_wall>([this](tank_wall& w) {
         w.x = x + kWallDx;
         w.y = y + kWallDy;
     });
@@ -75,34 +80,30 @@ void lvl_z_kappa::fields(rt::Fields& f)
 
 void lvl_z_yamajiji::halt_actions()
 {
-    if (stand_in) {
-        arena::halt_actions();
-        return;
-    }
-    set_on_every("yamajiji", "activate", 1);
-    destroy_every("yama_floor"); // its removal starts the music
-    set_on_every("yama_track", "activate", 1);
-    for (const char* k : {"yama_track", "octet", "pannel"})
-        each_named(k, [](rt::Instance& i) { i.set_speed(0); });
+    arena::halt_actions();
+    // The health and panels stand with the track instead of the scroll.
+    each_octet([](rt::Instance& i) { i.set_speed(0); });
+    rt::world().each<run::pannel>([](run::pannel& i) { i.set_speed(0); });
 }
 
 void lvl_z_yamajiji::while_won()
 {
-    each_named("yama_track", [](rt::Instance& t) {
+    rt::world().each<yama_track>([](yama_track& t) {
         t.set_image("yama_track_ani");
         t.frame = 0;
         t.image_speed = 0;
     });
-    for (const char* k : {"octet", "pannel"})
-        each_named(k, [](rt::Instance& i) {
-            i.hspeed = -run::kScroll;
-            i.vspeed = 0;
-        });
+    const auto scroll = [](rt::Instance& i) {
+        i.hspeed = -run::kScroll;
+        i.vspeed = 0;
+    };
+    each_octet(scroll);
+    rt::world().each<run::pannel>(scroll);
 }
 
 void lvl_z_yamajiji::while_won_end()
 {
-    each_named("yama_track", [this](rt::Instance& t) {
+    rt::world().each<yama_track>([this](yama_track& t) {
         t.x = x + kTrackDx;
         t.y = y + kTrackDy;
     });
@@ -114,14 +115,14 @@ bool lvl_z_menreiki::halt_guard() const
 {
     // With every mask beaten while it scrolled in, the halt would start the boss music over the
     // win's silence: it scrolls through instead, and the dispatcher lets it go as after a fight.
-    if (!stand_in && count_named("menreiki_mask") == 0) return false;
+    if (!rt::world().exists<menreiki_mask>()) return false;
     return arena::halt_guard();
 }
 
 void lvl_z_menreiki::while_won()
 {
     arena::while_won();
-    destroy_every("menreiki_parent");
+    rt::world().destroy_all<menreiki_parent>();
 }
 
 // ---- chirizuka
@@ -131,28 +132,19 @@ void lvl_z_chirizuka::before_halt_test()
     rt::Instance* r = robot();
     if (!r || musicfade_flag != 0 || x >= r->x) return;
     musicfade_flag = 1;
-    create_named("chirizuka_fade", 0, 0);
+    rt::world().create<chirizuka_fade>(0, 0);
     rt::audio().set_group_gain(state::audio_group::kRunMusic, 0, kMusicFadeMs);
 }
 
 bool lvl_z_chirizuka::halt_guard() const
 {
-    return activate <= 0 && !state::any_of("death");
+    return activate <= 0 && !death_fading();
 }
 
 void lvl_z_chirizuka::halt_actions()
 {
     if (auto* g = rt::world().first<player::giga>()) g->run = 0;
-    if (stand_in) {
-        arena::halt_actions();
-    } else {
-        create_named("chirizuka_text", 0, 0);
-    }
-    each_named("chirizuka_handle", [](rt::Instance& h) {
-        h.set_image("chirizuka_handle_ani");
-        h.frame = 0;
-        h.image_speed = kHandleAnimSpeed;
-    });
+    if (ArenaBoss* b = boss()) b->on_arena_halt();
     rt::audio().set_group_gain(state::audio_group::kRunMusic, state::volume_gain(state::mc().options_music));
 }
 
@@ -171,21 +163,21 @@ void lvl_z_chirizuka::while_won()
 
 void lvl_z_chirizuka::after_move()
 {
-    if (count_named("chirizuka_box") == 0) return;
-    each_named("chirizuka_box", [this](rt::Instance& b) {
+    rt::World& w = rt::world();
+    if (w.count<chirizuka_box>() == 0) return;
+    w.each<chirizuka_box>([this](chirizuka_box& b) {
         b.x = x + kBoxDx;
         b.y = y + kBoxDy;
     });
-    rt::Instance* box = first_named("chirizuka_box");
-    rt::Instance* lid = first_named("chirizuka_lid");
-    double lid_active = 0;
-    if (box && lid && rt::read_number(*lid, "activate", lid_active) && lid_active == 0)
-        each_named("chirizuka_lid", [box](rt::Instance& l) {
+    const chirizuka_box* box = w.first<chirizuka_box>();
+    const chirizuka_lid* lid = w.first<chirizuka_lid>();
+    if (box && lid && lid->activate == 0)
+        w.each<chirizuka_lid>([box](chirizuka_lid& l) {
             l.x = box->x + kLidDx;
             l.y = box->y + kLidDy;
         });
     if (box)
-        each_named("chirizuka_handle", [box](rt::Instance& h) {
+        w.each<chirizuka_handle>([box](chirizuka_handle& h) {
             h.x = box->x + kHandleDx;
             h.y = box->y + kHandleDy;
         });

@@ -5,6 +5,7 @@
 #include "art/names.hpp"
 #include "player/robot.hpp"
 #include "run/level_piece.hpp"
+#include "run/targets.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/math.hpp"
@@ -28,23 +29,6 @@ constexpr double kCoverAcross = 33, kCoverDown = 20;
 
 constexpr rt::Color kHpShadow = rt::rgb(70, 112, 134);
 
-// Which name the banner shows: the arena in play, the last matching row winning.
-struct NameRow {
-    const char* arena;
-    const char* image;
-};
-constexpr NameRow kNames[] = {
-    {"lvl_z_wanyudo", "wanyudo_txt"},
-    {"lvl_z_oni_tank", "onitank_txt"},
-    {"lvl_z_mokumokuren", "mokumokuren_txt"},
-    {"lvl_z_tanuki", "tanuki_txt"},
-    {"lvl_z_kappa", "kappa_txt"},
-    {"lvl_z_yamajiji", "yamajiji_txt"},
-    {"lvl_z_jorogumo", "jorogumo_txt"},
-    {"lvl_z_kirin", "kirin_txt"},
-    {"lvl_z_menreiki", "menreiki_txt"},
-    {"lvl_z_chirizuka", "chirizuka_txt"},
-};
 } // namespace
 
 // ---- what the fights reach
@@ -73,12 +57,6 @@ rt::Instance* create_named(std::string_view kind, double x, double y)
 void destroy_every(std::string_view kind)
 {
     state::destroy_every(kind);
-}
-
-void set_on_every(std::string_view kind, std::string_view field, double value)
-{
-    if (const rt::Kind* k = rt::world().kind(kind))
-        rt::world().each(*k, [&](rt::Instance& i) { rt::write_number(i, field, value); });
 }
 
 void play(std::string_view sound)
@@ -154,12 +132,18 @@ void bossintro_txt::on_create()
 {
     dir = -1;
     exit = kNameToX;
-    for (const NameRow& row : kNames)
-        if (count_named(row.arena) == 1) {
-            set_image(row.image);
-            frame = 0;
-            image_speed = 1;
-        }
+    // The arena in play names the boss; two of one arena name nobody.
+    BossStage::Banner shown{nullptr, -1};
+    rt::world().each<run::lvl_parent>([&](run::lvl_parent& p) {
+        const auto* stage = dynamic_cast<const BossStage*>(&p);
+        if (!stage || rt::world().count(*p.kind) != 1) return;
+        if (const BossStage::Banner b = stage->banner(); b.image && b.rank > shown.rank) shown = b;
+    });
+    if (shown.image) {
+        set_image(shown.image);
+        frame = 0;
+        image_speed = 1;
+    }
 }
 
 // ---- flash and readout
@@ -190,9 +174,9 @@ void white_out::fields(rt::Fields& f)
 
 void boss_hp::on_draw_overlay()
 {
-    rt::Instance* part = first_named("boss_parent");
-    double hp = 0;
-    if (!part || !rt::read_number(*part, "hp", hp)) return;
+    const run::boss_parent* part = rt::world().first<run::boss_parent>();
+    if (!part) return;
+    const double hp = part->hp;
     rt::TextStyle style;
     style.font = rt::assets().font_id(art::fonts::kDigits);
     style.color = kHpShadow;
@@ -204,11 +188,11 @@ void boss_hp::on_draw_overlay()
 
 // ---- the defeat sequence
 
-void pay_reward(const rt::Instance& part, Offset coins, Offset star, int coin_count)
+void pay_reward(const rt::Instance& part, Offset coins, std::optional<Offset> star, int coin_count)
 {
     state::music_object::set(state::Music::silent);
     for (int i = 0; i < coin_count; ++i) create_named("mon_boss", part.x + coins.dx, part.y + coins.dy);
-    create_named("explosion_boss", part.x + star.dx, part.y + star.dy);
+    if (star) create_named("explosion_boss", part.x + star->dx, part.y + star->dy);
     rt::world().create<white_out>(0, 0);
 }
 
@@ -231,9 +215,14 @@ void boss_piece::fields(rt::Fields& f)
     f.field("alph", alph);
 }
 
-void release_arena(std::string_view arena_kind)
+rt::Instance* ArenaLink::arena() const
 {
-    set_on_every(arena_kind, "activate", static_cast<int>(run::Phase::resumed));
+    return arena_id ? rt::world().find(arena_id) : nullptr;
+}
+
+void ArenaLink::release_arena() const
+{
+    if (auto* stage = dynamic_cast<BossStage*>(arena())) stage->boss_beaten();
 }
 
 void register_framing(rt::World& w)

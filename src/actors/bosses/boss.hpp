@@ -8,6 +8,9 @@
 // - The fading part derives from boss_piece and calls fade() in each frame handler once the
 //   reward part is gone; when fade() says the end is reached it calls release_arena() and removes
 //   itself. Lesser parts that only darken (legs) call fade() too and simply go at the end.
+// - The part its arena wakes is an ArenaBoss: the arena calls on_arena_halt() at its halt. Every
+//   part that can let the arena go is an ArenaLink; the arena hands its id to all it sets out
+//   (and to what those make as they are created), and a boss passes it on to parts made later.
 // - Hittable parts derive from boss_target (the hit tint, hp and aim for homing shots).
 // - The arenas create bossintro for the bosses whose arena starts the music; the other bosses
 //   create it themselves, through start_fight_intro(), which skips while a death fades.
@@ -16,6 +19,7 @@
 #include "runtime/world.hpp"
 #include "state/codes.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace actors {
@@ -76,8 +80,9 @@ struct Offset {
 inline constexpr int kRewardCoins = 20;
 
 // Step 1, in the reward part's destroy handler: silence, the coin fountain, the star, the flash.
-// The last boss throws no coins.
-void pay_reward(const rt::Instance& part, Offset coins, Offset star, int coin_count = kRewardCoins);
+// The last boss throws no coins; a boss whose parts each burst as they went shows no star.
+void pay_reward(const rt::Instance& part, Offset coins, std::optional<Offset> star,
+                int coin_count = kRewardCoins);
 
 // A part of a boss that cannot be hit: it fades to a black silhouette after the defeat.
 struct boss_piece : rt::Object<boss_piece, rt::Instance> {
@@ -93,24 +98,69 @@ protected:
 // Step 2 for a part that is hit too (its own counter): the same fade.
 bool fade_out(rt::Instance& part, int& alph, int end = 0);
 
-// Step 3: the arena of this kind scrolls on (every instance; none when none).
-void release_arena(std::string_view arena_kind);
+// ---- the arena of a fight
+
+// What a boss may ask of the arena it fights in; the arena is the one that knows its own row.
+struct BossStage {
+    virtual ~BossStage() = default;
+    // Step 3 of the defeat: the arena scrolls on.
+    virtual void boss_beaten() = 0;
+    // The boss's name banner (nullptr for an arena without a boss); of two arenas in play, the
+    // higher rank names the boss.
+    struct Banner {
+        const char* image;
+        int rank;
+    };
+    virtual Banner banner() const = 0;
+};
+
+// A part that knows its arena by id; a removed arena is simply not found.
+struct ArenaLink {
+    int64_t arena_id = 0;
+
+    rt::Instance* arena() const;
+    // Lets the arena go, once the fight is won (nothing when the arena has already gone).
+    void release_arena() const;
+    // A part made after the arena set the boss out shares the boss's arena.
+    void share_arena(ArenaLink& part) const { part.arena_id = arena_id; }
+};
+
+// The part an arena wakes: the arena calls its hook in the frame the scroll halts.
+struct ArenaBoss : ArenaLink {
+    virtual ~ArenaBoss() = default;
+    virtual void on_arena_halt() = 0;
+    // For an arena that holds its halt in every frame of the fight: whether the parts it waits
+    // for still stand.
+    virtual bool parts_stand() const { return true; }
+};
 
 // ---- what the fights reach
 
 // The robot, or nullptr after its death.
 rt::Instance* robot();
+// By name, only what a class cannot tell apart: the kinds that share one class, a row each (the
+// eggs, the flames, the eyes), and the effects and coins of other folders.
 // The first instance of a kind by name, or nullptr (also for kinds not registered).
 rt::Instance* first_named(std::string_view kind);
 int count_named(std::string_view kind);
 rt::Instance* create_named(std::string_view kind, double x, double y);
 void destroy_every(std::string_view kind);
-// Writes a number field on every instance of a kind (kinds whose class this code does not see).
-void set_on_every(std::string_view kind, std::string_view field, double value);
 void play(std::string_view sound);
 // A boss's heavier shot going off: its sound, back left onto what it met, an explosion_mid at the
 // offset, gone.
 void blow_up(rt::Instance& shot, std::string_view sound, Offset boom = {});
+
+// ---- where a fight's room lines lie
+
+// The fights' fixed lines of the room are told for an arena standing at y 0; the arenas stand at
+// the director's y, 32 higher, so every such line is read through here to keep its place on the
+// arena. Lines that mean the room's own edges (its top and bottom, starts above it, removals
+// outside it) are kept as they are.
+inline constexpr double kArenaY = -32;
+constexpr double on_arena(double line_for_arena_at_0)
+{
+    return line_for_arena_at_0 + kArenaY;
+}
 
 // Depths of the fights: parts of one boss stack a little behind its main part.
 inline constexpr double kDepthBoss = state::depth::kBoss;

@@ -16,8 +16,9 @@ namespace {
 // The prelude.
 constexpr double kTextX = 264, kTextY = 64;
 constexpr rt::Color kTextColour = rt::rgb(227, 183, 125);
-constexpr double kTextFadeIn = 3; // percent a frame: the first line is full from its 34th frame
-constexpr int kLidFliesAt = 481;  // the frame after the last line
+constexpr double kTextFadeIn = 3;        // percent a frame: the first line is full from its 34th frame
+constexpr int kLidFliesAt = 481;         // the frame after the last line
+constexpr double kHandleAnimSpeed = 0.2; // the crank turns from the halt
 constexpr double kLidSpin = 13, kLidRise = 12;
 constexpr double kCoverAcross = 33, kCoverDown = 20;
 
@@ -40,8 +41,9 @@ constexpr double kHeadLife = 1000;
 constexpr double kHeadAimX = 0, kHeadAimY = 72;
 constexpr Offset kHeadFromBox{72, 0};
 constexpr double kLaunchSpeed = -24, kLaunchFriction = 1.6;
-constexpr double kHoverLine = 16, kHoverPull = 0.3; // it bobs about this line, undamped once falling
-constexpr double kRestLine = 95, kDropPull = 1;     // dropped, within the robot's reach
+constexpr double kHoverLine = on_arena(16),
+                 kHoverPull = 0.3;                        // it bobs about this line, undamped once falling
+constexpr double kRestLine = on_arena(95), kDropPull = 1; // dropped, within the robot's reach
 constexpr double kTiltPerFrame = 1, kMostTilt = -10;
 constexpr Offset kSpringAt{-16, 122};
 constexpr Offset kStar{56, 42};
@@ -58,12 +60,13 @@ constexpr int kFadeEnd = -60; // 160 frames after the defeat the box lets the ar
 // The healer and its pulses.
 constexpr double kPartLife = 50; // healer, bakas and rising karakasa alike
 constexpr double kSwoopLife = 10;
-constexpr double kPartAimX = 12, kPartAimY = 32; // healer, bakas and karakasa alike
-constexpr double kHealerPull = 0.05;
+constexpr double kPartAimX = 12, kPartAimY = 32;                  // healer, bakas and karakasa alike
+constexpr double kHealerPull = 0.05, kHealerLine = on_arena(128); // it bobs about this line
 constexpr int kPulseEvery = 15;
 constexpr Offset kPulseFrom{12, 32};
 constexpr double kHealAbove = 5, kHealBelow = 200, kHeal = 30;
-constexpr double kPulseSwell = 10, kPulseFade = 3, kPulseSpeed = 3, kPulseToY = 300;
+constexpr double kPulseSwell = 10, kPulseFade = 3, kPulseSpeed = 3;
+constexpr double kPulseToY = 300; // below the room's bottom edge
 constexpr double kPulseWide = 125, kPulseTall = 200;
 constexpr rt::Color kPulseLight = rt::rgb(255, 255, 128), kPulseDeep = rt::rgb(255, 128, 0);
 
@@ -156,7 +159,7 @@ void chirizuka_text::on_step()
 {
     alph += kTextFadeIn;
     ++ani;
-    if (ani == kLidFliesAt) set_on_every("chirizuka_lid", "activate", 1);
+    if (ani == kLidFliesAt) rt::world().each<chirizuka_lid>([](chirizuka_lid& l) { l.activate = 1; });
 }
 
 void chirizuka_text::on_draw()
@@ -228,36 +231,63 @@ void chirizuka_lid::fields(rt::Fields& f)
     f.field("ani", ani);
 }
 
+void chirizuka_handle::on_create()
+{
+    // Still on its first frame until the halt sets the crank turning.
+    frame = 0;
+    image_speed = 0;
+}
+
 // ---- the head
 
 void chirizuka_head::on_create()
 {
     hittable_part(*this, kHeadLife, kHeadAimX, kHeadAimY);
-    active = 1;
-    ang = 0;
-    vspeed = kLaunchSpeed;
-    friction = kLaunchFriction;
+    enter(Phase::launched);
     rt::world().create<chirizuka_spring>(x + kSpringAt.dx, y + kSpringAt.dy);
     rt::world().destroy_all<chirizuka_lid>(); // one still in flight vanishes as the head comes out
 }
 
+void chirizuka_head::enter(Phase p)
+{
+    active = static_cast<int>(p);
+    phase_frames = 0;
+    switch (p) {
+    case Phase::launched:
+        // Up at full speed, damped until it first falls.
+        ang = 0;
+        vspeed = kLaunchSpeed;
+        friction = kLaunchFriction;
+        break;
+    case Phase::dropped:
+        break;
+    }
+}
+
 void chirizuka_head::launch(double from_x, double from_y)
 {
-    active = 1;
-    ang = 0;
-    friction = kLaunchFriction;
-    vspeed = kLaunchSpeed;
+    enter(Phase::launched);
     x = from_x;
     y = from_y;
 }
 
+void chirizuka_head::drop()
+{
+    if (phase() != Phase::dropped) enter(Phase::dropped);
+}
+
 void chirizuka_head::on_step()
 {
+    ++phase_frames;
     if (vspeed > 0) friction = 0;
-    if (active == 1)
+    switch (phase()) {
+    case Phase::launched:
         hover();
-    else
+        break;
+    case Phase::dropped:
         rest();
+        break;
+    }
     ang = std::max(ang, kMostTilt);
     angle = ang;
     if (hp <= 0) defeat();
@@ -310,6 +340,7 @@ void chirizuka_head::fields(rt::Fields& f)
 {
     boss_parent::fields(f);
     f.field("active", active);
+    f.field("phase_frames", phase_frames);
     f.field("ang", ang);
 }
 
@@ -345,6 +376,16 @@ chirizuka_box::Phase chirizuka_box::phase() const
     return hp <= 0 ? Phase::empty : Phase::full;
 }
 
+void chirizuka_box::on_arena_halt()
+{
+    rt::world().create<chirizuka_text>(0, 0);
+    rt::world().each<chirizuka_handle>([](chirizuka_handle& h) {
+        h.set_image("chirizuka_handle_ani");
+        h.frame = 0;
+        h.image_speed = kHandleAnimSpeed;
+    });
+}
+
 void chirizuka_box::on_step()
 {
     // The box runs before the head in every frame: the head acts on what the box set just now.
@@ -354,7 +395,7 @@ void chirizuka_box::on_step()
 
 void chirizuka_box::empty_phase()
 {
-    if (chirizuka_head* h = head()) h->active = 0;
+    if (chirizuka_head* h = head()) h->drop();
     set_image("blank");
     set_alpha_of("chirizuka_handle", 0);
     set_alpha_of("chirizuka_spring", 0);
@@ -395,7 +436,7 @@ void chirizuka_box::fade()
     alpha = std::max(0, alph_) / 100.0;
     if (alph_ == kFadeEnd) {
         destroy();
-        release_arena("lvl_z_chirizuka");
+        release_arena();
     }
 }
 
@@ -421,7 +462,7 @@ void chirizuka_bura::on_create()
     homing = run::Homing::chirizuka_bura;
     alph = 0;
     count_effect = 0;
-    hold_point = 128;
+    hold_point = kHealerLine;
     image_speed = 0.2;
 }
 
@@ -588,7 +629,8 @@ void register_chirizuka(rt::World& w)
     w.add<chirizuka_head>({.name = "chirizuka_head", .image = "chirizuka_head", .depth = kDepthHead});
     w.add<chirizuka_spring>({.name = "chirizuka_spring", .image = "chirizuka_spring", .depth = kDepthSpring});
     w.add<chirizuka_lid>({.name = "chirizuka_lid", .image = "chirizuka_lid", .depth = kDepthLid});
-    w.add<chirizuka_handle>({.name = "chirizuka_handle", .image = "chirizuka_handle", .depth = kDepthHandle});
+    w.add<chirizuka_handle>(
+        {.name = "chirizuka_handle", .image = "chirizuka_handle_ani", .depth = kDepthHandle});
     w.add<chirizuka_text>({.name = "chirizuka_text", .depth = kDepthText});
     w.add<chirizuka_fade>({.name = "chirizuka_fade", .image = art::names::kCover, .depth = kDepthCover});
     w.add<chirizuka_bura>({.name = "chirizuka_bura", .image = "chirizuka_bura_ani", .depth = kDepthBoss});

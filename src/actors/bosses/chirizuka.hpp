@@ -11,18 +11,26 @@ namespace actors {
 
 // The boss: launched it bobs near the top of the screen; dropped it rests within the robot's reach.
 struct chirizuka_head : rt::Object<chirizuka_head, boss_parent> {
-    int active = 1; // 1 launched, 0 dropped
+    // Its `active`: launched, it bobs near the top; dropped, it rests within the robot's reach.
+    enum class Phase { dropped = 0, launched = 1 };
+    int active = 1;
+    int phase_frames = 0;
     double ang = 0; // its tilt, 0 down to -10 while dropped
+
+    Phase phase() const { return static_cast<Phase>(active); }
 
     void on_create() override;
     void on_step() override;
     void on_destroy() override;
     void fields(rt::Fields& f) override;
 
-    // Out of the box again: up at full speed, damped until it first falls.
+    // Out of the box again, from its mouth.
     void launch(double from_x, double from_y);
+    // The box emptied: it falls within reach.
+    void drop();
 
 private:
+    void enter(Phase p);
     void hover();
     void rest();
     void defeat();
@@ -36,7 +44,7 @@ struct chirizuka_spring : rt::Object<chirizuka_spring, rt::Instance> {
 
 // The box: held unhurt through the prelude, then each time it is emptied the head drops for a
 // while; after the defeat it fades and lets the arena end the run.
-struct chirizuka_box : rt::Object<chirizuka_box, enemy_parent> {
+struct chirizuka_box : rt::Object<chirizuka_box, enemy_parent>, ArenaBoss {
     enum class Phase { full, empty, fading };
     double set_hp = 200; // what every relaunch refills
     int ani_count = 60;  // the empty box shows again from this frame of its empty phase
@@ -46,6 +54,8 @@ struct chirizuka_box : rt::Object<chirizuka_box, enemy_parent> {
     void on_step() override;
     void on_end_step() override;
     void fields(rt::Fields& f) override;
+    // The halt: the prelude's lines begin and the crank turns.
+    void on_arena_halt() override;
 
     Phase phase() const;
 
@@ -65,7 +75,9 @@ struct chirizuka_lid : rt::Object<chirizuka_lid, rt::Instance> {
 };
 
 // The crank: still until the arena halts, then turning (the arena sets its image going).
-struct chirizuka_handle : rt::Object<chirizuka_handle, rt::Instance> {};
+struct chirizuka_handle : rt::Object<chirizuka_handle, rt::Instance> {
+    void on_create() override;
+};
 
 // The prelude's lines, one at a time over the dark; the run music removes it when the lullaby has
 // ended, and that removal starts the fight.
@@ -95,7 +107,7 @@ struct chirizuka_fade : rt::Object<chirizuka_fade, rt::Instance> {
 struct chirizuka_bura : rt::Object<chirizuka_bura, enemy_parent> {
     double alph = 0;
     int count_effect = 0;
-    double hold_point = 128;
+    double hold_point = 96; // the line it bobs about, set at creation
     void on_create() override;
     void on_begin_step() override;
     void on_step() override;

@@ -14,8 +14,8 @@ namespace {
 constexpr double kLife = 500;
 constexpr double kAimX = 24, kAimY = 38;
 constexpr double kDropSpeed = 4;
-constexpr double kSettlesBelowY = 140; // a fixed line of the room: it lands at y 144
-constexpr int kFirstVolley = 40;       // frames from the landing
+constexpr double kSettlesBelowY = on_arena(140); // it lands 144 below the arena's top
+constexpr int kFirstVolley = 40;                 // frames from the landing
 constexpr int kVolleyEvery = 80;
 constexpr int kVolleys = 25; // the 25th never hatches: it ends the fight
 constexpr Offset kCoins{56, 56}, kStar{56, 42};
@@ -98,25 +98,34 @@ void joro_mask::on_create()
     aim_x = kAimX;
     aim_y = kAimY;
     homing = run::Homing::joro_mask;
-    activate = static_cast<int>(Phase::scrolling_in);
     flag = kFirstVolley;
     countdown = kVolleys;
-    hspeed = -3; // keeps pace with the arena
-    for (const char* part : {"joro_body", "joro_bleg", "joro_fleg"}) create_named(part, x, y);
+    rt::world().create<joro_body>(x, y);
+    for (const char* leg : {"joro_bleg", "joro_fleg"}) create_named(leg, x, y);
+    enter(Phase::scrolling_in);
 }
 
 void joro_mask::enter(Phase p)
 {
     activate = static_cast<int>(p);
-    seen_ = p;
     phase_frames = 0;
-    hspeed = 0;
+    switch (p) {
+    case Phase::scrolling_in:
+        hspeed = -kScrollSpeed; // keeps pace with the arena
+        break;
+    case Phase::descending:
+        hspeed = 0;
+        break;
+    case Phase::laying:
+        hspeed = 0;
+        count_to_volley(); // the landing frame already counts
+        break;
+    }
 }
 
 void joro_mask::on_step()
 {
     spawn = rt::rng().irandom(3);
-    if (phase() != seen_) enter(phase()); // the arena's halt wakes it
     ++phase_frames;
     switch (phase()) {
     case Phase::scrolling_in:
@@ -134,9 +143,7 @@ void joro_mask::on_step()
 void joro_mask::descend()
 {
     y += kDropSpeed;
-    if (y <= kSettlesBelowY) return;
-    enter(Phase::laying);
-    count_to_volley(); // the landing frame already counts
+    if (y > kSettlesBelowY) enter(Phase::laying);
 }
 
 void joro_mask::count_to_volley()
@@ -178,7 +185,7 @@ void joro_body::on_step()
     if (rt::world().exists<joro_mask>()) return;
     if (fade()) {
         destroy();
-        release_arena("lvl_z_jorogumo");
+        release_arena();
     }
 }
 

@@ -7,8 +7,8 @@
 
 namespace actors {
 
-struct joro_mask : rt::Object<joro_mask, boss_parent> {
-    // The arena writes `activate` 1 at the halt; the mask settles to 2 by itself.
+struct joro_mask : rt::Object<joro_mask, boss_parent>, ArenaBoss {
+    // Its `activate`.
     enum class Phase { scrolling_in = 0, descending = 1, laying = 2 };
     int flag = 0;      // frames to the next volley
     int countdown = 0; // volleys left; the last one ends the fight
@@ -23,17 +23,17 @@ struct joro_mask : rt::Object<joro_mask, boss_parent> {
     // It drops in from above the room: being outside it is no reason to go.
     void on_outside_room() override {}
     void fields(rt::Fields& f) override;
+    void on_arena_halt() override { enter(Phase::descending); }
 
 private:
     void enter(Phase p);
     void descend();
     void count_to_volley();
     void lay_volley();
-    Phase seen_ = Phase::scrolling_in;
 };
 
 // The body shudders before each volley and puffs after it; it is the part that fades last.
-struct joro_body : rt::Object<joro_body, boss_piece> {
+struct joro_body : rt::Object<joro_body, boss_piece>, ArenaLink {
     void on_step() override;
     void on_end_step() override;
 };

@@ -10,17 +10,18 @@
 namespace actors {
 
 namespace {
-constexpr char kArena[] = "lvl_z_kappa";
 
-// The body bobs about a line of the room 32 above the one an arena at y 0 would give, as the
-// arenas stand 32 higher; the patrol and the platforms keep to fixed lines of the room.
-constexpr double kBobAboutY = 8, kBobGravity = 0.01;
+// The body bobs about a line 40 below the arena's top; the patrol keeps to fixed columns of the
+// room, and the platforms set out at fixed places over the water.
+constexpr double kBobAboutY = on_arena(40), kBobGravity = 0.01;
 constexpr int kFadeInStep = 2;
 constexpr double kPatrolSpeed = 0.35, kPatrolRight = 496, kPatrolLeft = 288;
 
 constexpr int kFewestPlatforms = 4; // below this a new wave comes
-constexpr Offset kWave[] = {{528, 208},  {624, 176},  {720, 128},  {848, 160},  {976, 144}, {1088, 112},
-                            {1200, 176}, {1264, 144}, {1392, 176}, {1456, 144}, {1520, 96}};
+constexpr Offset kWave[] = {{528, on_arena(208)},  {624, on_arena(176)},  {720, on_arena(128)},
+                            {848, on_arena(160)},  {976, on_arena(144)},  {1088, on_arena(112)},
+                            {1200, on_arena(176)}, {1264, on_arena(144)}, {1392, on_arena(176)},
+                            {1456, on_arena(144)}, {1520, on_arena(96)}};
 
 // The scheduler: the first type is drawn 200 frames into the fight, each attack comes 200 to
 // 260 frames after its draw.
@@ -72,7 +73,7 @@ void kappa_body::on_create()
     activate = 0;
     fire = kFireStart;
     firetype = -1;
-    create_named("kappa_head", x + kHeadOnBody.dx, y + kHeadOnBody.dy);
+    rt::world().create<kappa_head>(x + kHeadOnBody.dx, y + kHeadOnBody.dy);
     for (const char* jet : kJets) create_named(jet, x, y);
 }
 
@@ -92,7 +93,7 @@ void kappa_body::enter(Phase p)
 void kappa_body::on_begin_step()
 {
     if (activate != 1 || rt::world().count<kappa_platform>() >= kFewestPlatforms) return;
-    for (const Offset& at : kWave) create_named("kappa_platform", at.dx, at.dy);
+    for (const Offset& at : kWave) share_arena(*rt::world().create<kappa_platform>(at.dx, at.dy));
 }
 
 void kappa_body::on_step()
@@ -102,9 +103,9 @@ void kappa_body::on_step()
     bob();
     if (phase == Phase::fading) {
         if (fade(-1)) {
-            destroy_every("kappa_water");
+            rt::world().destroy_all<kappa_water>();
             destroy();
-            release_arena(kArena);
+            release_arena();
         }
         return;
     }
@@ -146,7 +147,7 @@ void kappa_body::attack()
     } else {
         for (int at : kTorpedoesAt)
             if (fire == at)
-                create_named("kappa_torpedo", head->x + kTorpedoMouth.dx, head->y + kTorpedoMouth.dy);
+                rt::world().create<kappa_torpedo>(head->x + kTorpedoMouth.dx, head->y + kTorpedoMouth.dy);
     }
     if (fire == kCycleEnd) fire = 0;
 }
@@ -201,7 +202,7 @@ void kappa_head::on_end_step()
 void kappa_head::on_destroy()
 {
     pay_reward(*this, kCoins, kStar);
-    destroy_every("kappa_water");
+    rt::world().destroy_all<kappa_water>();
 }
 
 void kappa_head::fields(rt::Fields& f)
@@ -267,7 +268,7 @@ void kappa_platform::on_step()
         play("explosion_sound");
         return;
     }
-    if (const rt::Instance* a = first_named(kArena); a && x < a->x + kPlatformGoneDx) {
+    if (const rt::Instance* a = arena(); a && x < a->x + kPlatformGoneDx) {
         destroy();
         return;
     }

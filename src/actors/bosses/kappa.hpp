@@ -10,7 +10,7 @@
 
 namespace actors {
 
-struct kappa_body : rt::Object<kappa_body, boss_piece> {
+struct kappa_body : rt::Object<kappa_body, boss_piece>, ArenaBoss {
     // `activate`: 0 carried in, 1 fight (written by the arena), 2 head beaten.
     enum class Phase { carried_in, arriving, fighting, fading };
     Phase phase = Phase::carried_in;
@@ -24,6 +24,7 @@ struct kappa_body : rt::Object<kappa_body, boss_piece> {
     void on_step() override;
     void on_outside_room() override {}
     void fields(rt::Fields& f) override;
+    void on_arena_halt() override { activate = 1; }
 
 private:
     void enter(Phase p);
@@ -56,7 +57,7 @@ struct kappa_water : rt::Object<kappa_water, rt::Instance> {
 
 // A moving level piece: the robot stands and runs on it, shots and torpedoes burst on it, and it
 // bursts itself when its leading side runs into the robot. It never makes a checkpoint.
-struct kappa_platform : rt::Object<kappa_platform, run::lvl_parent> {
+struct kappa_platform : rt::Object<kappa_platform, run::lvl_parent>, ArenaLink {
     double hp = 31;
     double aim_x = 0, aim_y = 0;
     int frozen = -1;

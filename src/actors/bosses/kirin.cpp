@@ -14,23 +14,45 @@ constexpr double kHeadLife = 700;
 constexpr double kHeadAimX = 16, kHeadAimY = 52;
 constexpr Offset kCoins{56, 56}, kStar{56, 42};
 
-// The cycle, by `ani`: a pose holds from its first value until the next pose's.
+// The cycle, by `ani`: each pose holds from its first value until the next pose's.
+using Phase = kirin_body::Phase;
 struct Pose {
+    Phase phase;
     int from;
     const char* image;
     Offset head;
 };
 constexpr Pose kPoses[] = {
-    {-1, "kirin_body_stand", {2, -129}}, // standing, breathing fire
-    {95, "kirin_body_ani", {-5, -114}},  // sitting down
-    {100, "kirin_body_sit", {-12, -98}}, // seated, the gun up: the head comes within the robot's aim
-    {195, "kirin_body_ani", {-5, -114}}, // getting up
+    {Phase::standing, -1, "kirin_body_stand", {2, -129}}, // breathing fire
+    {Phase::sitting_down, 95, "kirin_body_ani", {-5, -114}},
+    {Phase::seated, 100, "kirin_body_sit", {-12, -98}}, // the gun up: the head comes within the robot's aim
+    {Phase::getting_up, 195, "kirin_body_ani", {-5, -114}},
 };
 constexpr int kFlameAt = 10;
-constexpr Offset kFlameAt_{15, -73};
-constexpr int kGunAt = 100;
+constexpr Offset kFlameFrom{15, -73};
 constexpr Offset kGunFrom{37, -33};
 constexpr int kCycle = 199;
+
+// What a phase writes in `activate`, as the scenarios read it.
+int fight_code(Phase p)
+{
+    return p == Phase::waiting ? 0 : p == Phase::beaten ? 2 : 1;
+}
+
+const Pose& pose_at(int ani)
+{
+    const Pose* pose = &kPoses[0];
+    for (const Pose& p : kPoses)
+        if (ani >= p.from) pose = &p;
+    return *pose;
+}
+
+const Pose& pose_of(Phase p)
+{
+    for (const Pose& pose : kPoses)
+        if (pose.phase == p) return pose;
+    return kPoses[0]; // waiting, it stands
+}
 
 constexpr int kGunRises = 22; // up 1 px a frame while below
 constexpr int kGunCharges = 30;
@@ -50,56 +72,92 @@ constexpr double kFlameAnimSpeed = 0.4;
 
 void kirin_body::on_create()
 {
-    activate = static_cast<int>(Phase::waiting);
+    activate = fight_code(Phase::waiting);
     ani = 0;
     alph = 100;
-    if (rt::Instance* head = create_named("kirin_head", x, y)) head_id = head->id;
+    if (rt::Instance* head = rt::world().create<kirin_head>(x, y)) head_id = head->id;
+}
+
+void kirin_body::on_arena_halt()
+{
+    if (phase == Phase::waiting) enter(Phase::standing);
+}
+
+void kirin_body::enter(Phase p)
+{
+    phase = p;
+    phase_frames = 0;
+    activate = fight_code(p);
+    switch (p) {
+    case Phase::waiting:
+    case Phase::standing:
+    case Phase::sitting_down:
+    case Phase::getting_up:
+        break;
+    case Phase::seated:
+        rt::world().create<kirin_gun>(x + kGunFrom.dx, y + kGunFrom.dy);
+        break;
+    case Phase::beaten:
+        rt::world().destroy_all<kirin_gun>();
+        break;
+    }
 }
 
 void kirin_body::on_step()
 {
-    // A head beaten before the halt stays beaten: the halt cannot wake the fight again.
-    if (!rt::world().find(head_id)) activate = static_cast<int>(Phase::beaten);
-    switch (phase()) {
+    ++phase_frames;
+    switch (phase) {
     case Phase::waiting:
         break;
-    case Phase::fighting:
+    case Phase::standing:
+    case Phase::sitting_down:
+    case Phase::seated:
+    case Phase::getting_up:
         ++ani;
         break;
     case Phase::beaten:
-        if (fade()) {
-            destroy();
-            release_arena("lvl_z_kirin");
-        }
+        fade_away();
         break;
     }
 }
 
-void kirin_body::on_end_step()
+void kirin_body::fade_away()
 {
-    if (rt::Instance* arena = first_named("lvl_z_kirin")) {
-        x = arena->x + kAtArenaDx;
-        y = arena->y + kAtArenaDy;
-    }
-    if (phase() != Phase::beaten) strike_pose();
+    if (!fade()) return;
+    destroy();
+    release_arena();
 }
 
-void kirin_body::strike_pose()
+// The pose follows the cycle after the move, so the head is where the body is drawn.
+void kirin_body::on_end_step()
 {
-    const Pose* pose = &kPoses[0];
-    for (const Pose& p : kPoses)
-        if (ani >= p.from) pose = &p;
-    set_image(pose->image);
+    if (rt::Instance* a = arena()) {
+        x = a->x + kAtArenaDx;
+        y = a->y + kAtArenaDy;
+    }
+    if (phase == Phase::beaten) return;
+    if (phase != Phase::waiting)
+        if (const Phase p = pose_at(ani).phase; p != phase) enter(p);
+    hold_pose();
+    if (phase == Phase::standing) stand();
+    if (ani >= kCycle) ani = 0;
+}
+
+void kirin_body::hold_pose()
+{
+    const Pose& pose = pose_of(phase);
+    set_image(pose.image);
     frame = 0;
     image_speed = 1;
-    rt::Instance* head = rt::world().find(head_id);
-    if (head) {
-        head->x = x + pose->head.dx;
-        head->y = y + pose->head.dy;
+    if (rt::Instance* head = rt::world().find(head_id)) {
+        head->x = x + pose.head.dx;
+        head->y = y + pose.head.dy;
     }
-    if (ani == kFlameAt) create_named("kirin_flame", x + kFlameAt_.dx, y + kFlameAt_.dy);
-    if (ani == kGunAt) create_named("kirin_gun", x + kGunFrom.dx, y + kGunFrom.dy);
-    if (ani >= kCycle) ani = 0;
+}
+
+void kirin_body::stand()
+{
+    if (ani == kFlameAt) rt::world().create<kirin_flame>(x + kFlameFrom.dx, y + kFlameFrom.dy);
 }
 
 void kirin_body::fields(rt::Fields& f)
@@ -108,6 +166,7 @@ void kirin_body::fields(rt::Fields& f)
     f.field("activate", activate);
     f.field("ani", ani);
     f.field("head_id", head_id);
+    f.field("phase_frames", phase_frames);
 }
 
 // ---- the head
@@ -128,8 +187,7 @@ void kirin_head::on_step()
 void kirin_head::on_destroy()
 {
     pay_reward(*this, kCoins, kStar);
-    set_on_every("kirin_body", "activate", static_cast<int>(kirin_body::Phase::beaten));
-    rt::world().destroy_all<kirin_gun>();
+    rt::world().each<kirin_body>([](kirin_body& b) { b.head_beaten(); });
 }
 
 // ---- the gun and its bolt
@@ -138,7 +196,7 @@ void kirin_gun::on_step()
 {
     ++ani;
     if (ani < kGunRises) y -= 1;
-    if (ani == kGunCharges) create_named("kirin_charge", x, y + kChargeDy);
+    if (ani == kGunCharges) rt::world().create<kirin_charge>(x, y + kChargeDy);
     if (ani > kGunSinks) y += 1;
     if (ani > kGunGone) destroy();
 }
@@ -161,7 +219,7 @@ void kirin_charge::on_step()
     xscale = yscale = ani / 100.0;
     if (ani != kChargeFires) return;
     play("kirin_laser_sound");
-    create_named("kirin_shot", x, y);
+    rt::world().create<kirin_shot>(x, y);
     destroy();
 }
 

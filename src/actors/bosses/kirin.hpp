@@ -9,22 +9,29 @@
 namespace actors {
 
 // Runs the cycle, carries the head, and fades after the win.
-struct kirin_body : rt::Object<kirin_body, boss_piece> {
-    // The arena writes `activate` 1 at the halt; the head's defeat writes 2.
-    enum class Phase { waiting = 0, fighting = 1, beaten = 2 };
+struct kirin_body : rt::Object<kirin_body, boss_piece>, ArenaBoss {
+    // The halt starts the cycle, a pose a phase, from standing to getting up; the head's defeat
+    // ends it. `activate` keeps the fight's code: 0 waiting, 1 in the cycle, 2 beaten.
+    enum class Phase { waiting, standing, sitting_down, seated, getting_up, beaten };
+    Phase phase = Phase::waiting;
+    int phase_frames = 0;
     int activate = 0;
     int ani = 0; // the cycle, 1 to 199 while fighting
     int64_t head_id = 0;
-
-    Phase phase() const { return static_cast<Phase>(activate); }
 
     void on_create() override;
     void on_step() override;
     void on_end_step() override;
     void fields(rt::Fields& f) override;
+    // A head beaten before the halt stays beaten: the halt cannot wake the fight again.
+    void on_arena_halt() override;
+    void head_beaten() { enter(Phase::beaten); }
 
 private:
-    void strike_pose();
+    void enter(Phase p);
+    void hold_pose();
+    void stand();
+    void fade_away();
 };
 
 // The only part that takes damage; its removal wins the fight.

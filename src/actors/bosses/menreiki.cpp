@@ -12,7 +12,7 @@ namespace actors {
 
 namespace {
 // ---- the dispatcher
-constexpr double kPlaceX = 400, kPlaceY = 80;
+constexpr double kPlaceX = 400, kPlaceY = on_arena(80);
 constexpr int kStonesGlowAt = 15, kAwakeAt = 75; // frames of the waking
 constexpr int kSendAt = 30;                      // frames after an attack ends
 constexpr Offset kCoins{8, 12};
@@ -60,7 +60,7 @@ constexpr Dash kDashes[] = {{100, 104, -1}, {135, 140, 1}, {171, 181, -1}, {212,
 constexpr int kBoltsAt[] = {120, 156, 197}; // after each of the first three dashes
 constexpr Offset kBoltFrom{8, 48};
 constexpr double kBoltFall = 16;
-constexpr double kFloorY = 200; // the bolts split here, and their halves sweep along it
+constexpr double kFloorY = on_arena(200); // the bolts split here, and their halves sweep along it
 constexpr double kFloorSweep = 32;
 
 constexpr double kDepthJet = kDepthBoss + 1;
@@ -89,10 +89,6 @@ const menreiki_mask::Look kYellow{
 menreiki_parent* dispatcher()
 {
     return rt::world().first<menreiki_parent>();
-}
-rt::Instance* the_arena()
-{
-    return first_named("lvl_z_menreiki");
 }
 } // namespace
 
@@ -123,22 +119,36 @@ void menreiki_parent::on_create()
     y = kPlaceY;
 }
 
+void menreiki_parent::enter(Phase p)
+{
+    active = static_cast<int>(p);
+    phase_frames = 0;
+    switch (p) {
+    case Phase::waiting:
+    case Phase::waking:
+        break;
+    case Phase::fighting:
+        // Awake: the stones stop glowing and wait for their turn.
+        rt::world().each<menreiki_mask>([](menreiki_mask& m) {
+            m.frame = 0;
+            m.image_speed = 0;
+        });
+        spawn_count = 0;
+        break;
+    }
+}
+
 void menreiki_parent::on_step()
 {
-    if (dead == 0 && !rt::world().exists<menreiki_mask>()) {
-        // The win: silence, the flash, the coins; each mask made its own explosion as it went.
-        dead = 1;
-        state::music_object::set(state::Music::silent);
-        rt::world().create<white_out>(0, 0);
-        for (int i = 0; i < kRewardCoins; ++i) create_named("mon_boss", x + kCoins.dx, y + kCoins.dy);
-    }
+    if (dead == 0 && !rt::world().exists<menreiki_mask>()) win();
     if (dead == 1 && --alph == 0) {
         destroy();
-        release_arena("lvl_z_menreiki");
+        release_arena();
     }
+    ++phase_frames;
+    // The waking ends into the fight within the same frame.
     if (phase() == Phase::waking) wake();
-    if (phase() == Phase::fighting) ++count;
-    if (count == kSendAt) dispatch();
+    if (phase() == Phase::fighting) fight();
 }
 
 void menreiki_parent::wake()
@@ -146,13 +156,20 @@ void menreiki_parent::wake()
     ++spawn_count;
     if (spawn_count == kStonesGlowAt)
         rt::world().each<menreiki_mask>([](menreiki_mask& m) { m.image_speed = 1; });
-    if (spawn_count < kAwakeAt) return;
-    rt::world().each<menreiki_mask>([](menreiki_mask& m) {
-        m.frame = 0;
-        m.image_speed = 0;
-    });
-    spawn_count = 0;
-    active = static_cast<int>(Phase::fighting);
+    if (spawn_count >= kAwakeAt) enter(Phase::fighting);
+}
+
+void menreiki_parent::fight()
+{
+    ++count;
+    if (count == kSendAt) dispatch();
+}
+
+// Every mask gone: each made its own explosion as it went, so the reward shows no star.
+void menreiki_parent::win()
+{
+    dead = 1;
+    pay_reward(*this, kCoins, std::nullopt);
 }
 
 void menreiki_parent::dispatch()
@@ -184,6 +201,7 @@ void menreiki_parent::fields(rt::Fields& f)
 {
     Instance::fields(f);
     f.field("active", active);
+    f.field("phase_frames", phase_frames);
     f.field("spawn_count", spawn_count);
     f.field("mask", mask);
     f.field("count", count);
@@ -245,7 +263,7 @@ void menreiki_mask::set_out()
     if (count == kFaceAt) {
         set_image(l.face);
         image_speed = 0;
-        create_named("menreiki_jet", x + kJetLit.dx, y + kJetLit.dy);
+        rt::world().create<menreiki_jet>(x + kJetLit.dx, y + kJetLit.dy);
     }
     if (count >= kFaceAt && count <= l.drift_to) {
         x += l.drift.dx;
@@ -273,7 +291,7 @@ void menreiki_mask::on_end_step()
         });
         return;
     }
-    if (rt::Instance* a = the_arena()) {
+    if (rt::Instance* a = arena()) {
         x = a->x + look().home.dx;
         y = a->y + look().home.dy;
     }
@@ -394,7 +412,7 @@ void menreiki_y_mask::attack()
     for (const Dash& d : kDashes)
         if (count >= d.from && (d.to == 0 || count <= d.to)) x += d.dir * kDash;
     for (int at : kBoltsAt)
-        if (count == at) create_named("menreiki_y_shot1", x + kBoltFrom.dx, y + kBoltFrom.dy);
+        if (count == at) rt::world().create<menreiki_y_shot1>(x + kBoltFrom.dx, y + kBoltFrom.dy);
 }
 
 // ---- the shots

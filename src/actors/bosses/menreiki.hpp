@@ -10,9 +10,11 @@ namespace actors {
 
 // The dispatcher: wakes the stones, sends the masks out in turn, and pays the win once all three
 // are gone. Nothing can hit it.
-struct menreiki_parent : rt::Object<menreiki_parent, rt::Instance> {
-    enum class Phase { waiting = 0, waking = 1, fighting = 2 }; // `active`, set to 1 by the arena
+struct menreiki_parent : rt::Object<menreiki_parent, rt::Instance>, ArenaBoss {
+    // `active` keeps the phase, as the scenarios read it; the win can come in any phase.
+    enum class Phase { waiting = 0, waking = 1, fighting = 2 };
     int active = 0;
+    int phase_frames = 0;
     int spawn_count = 0; // frames of the waking
     int mask = 1;        // whose turn: 1 red, 2 blue, 3 yellow
     int count = 0;       // frames since the last attack ended; runs on past the dispatch
@@ -24,14 +26,18 @@ struct menreiki_parent : rt::Object<menreiki_parent, rt::Instance> {
     void on_create() override;
     void on_step() override;
     void fields(rt::Fields& f) override;
+    void on_arena_halt() override { enter(Phase::waking); }
 
 private:
+    void enter(Phase p);
     void wake();
+    void fight();
     void dispatch();
+    void win();
 };
 
 // What the three masks share: the fade in, the trip out on a jet, the reset, the way home.
-struct menreiki_mask : rt::Object<menreiki_mask, boss_parent> {
+struct menreiki_mask : rt::Object<menreiki_mask, boss_parent>, ArenaLink {
     int alph = 0;
     int flag = 0;        // 1 while out on its attack
     int count = 0;       // frames of the attack

@@ -9,7 +9,6 @@
 namespace actors {
 
 namespace {
-constexpr char kArena[] = "lvl_z_mokumokuren";
 constexpr double kBaseLife = 225;
 constexpr double kSecondEyeAt = 150, kThirdEyeAt = 75; // the screen's life that brings each
 constexpr int kFadeInStep = 2, kIntroAtAlph = 2;       // the intro in the screen's second frame
@@ -118,9 +117,9 @@ void moku_screen::fade_in()
 void moku_screen::fade_out()
 {
     --alph;
-    destroy_every("moku_shot");
+    rt::world().destroy_all<moku_shot>();
     if (alph > 0) return;
-    release_arena(kArena);
+    release_arena();
     destroy();
 }
 
@@ -131,7 +130,7 @@ void moku_screen::on_end_step()
     if (hp <= 0 || (phase() == Phase::fight && count_named(kEyes[0]) == 0)) {
         if (phase() != Phase::beaten) enter(Phase::beaten);
         for (const char* k : kEyes) destroy_every(k);
-        destroy_every("moku_shot");
+        rt::world().destroy_all<moku_shot>();
     }
     if (rt::Instance* bg = first_named("moku_bg_sprite")) {
         x = bg->x + kOnBackdrop.dx;
@@ -175,7 +174,7 @@ void moku_eye::on_begin_step()
         yspot = rt::rng().irandom(r.rows - 1);
         activate = 1;
     }
-    if (const rt::Instance* s = first_named("moku_screen")) {
+    if (const moku_screen* s = rt::world().first<moku_screen>()) {
         x = s->x + xspot * kCellW;
         y = s->y + (yspot < 4 ? kLowRowsY + yspot * kCellH : (yspot - 4) * kCellH);
     }
@@ -228,7 +227,7 @@ void moku_eye::open_cycle()
         }
     }
     if (a == kFireAt) {
-        for (const Offset& o : kShotsAt) create_named("moku_shot", x + o.dx, y + o.dy);
+        for (const Offset& o : kShotsAt) rt::world().create<moku_shot>(x + o.dx, y + o.dy);
         if (kind->data_as<EyeRow>()->first) play("moku_shot_sound");
     }
     if (a == kShutAt) {

@@ -9,7 +9,7 @@
 namespace actors {
 
 // Only the heaviest shots touch the screen itself, and their damage lasts only for that frame.
-struct moku_screen : rt::Object<moku_screen, rt::Instance> {
+struct moku_screen : rt::Object<moku_screen, rt::Instance>, ArenaBoss {
     enum class Phase { fading_in = 0, fight = 1, beaten = 2 }; // its `activate`
     double hp = 225;
     int activate = 0;
@@ -23,6 +23,8 @@ struct moku_screen : rt::Object<moku_screen, rt::Instance> {
     void on_step() override;
     void on_end_step() override;
     void fields(rt::Fields& f) override;
+    // The halt makes the screen: coming into being is its waking.
+    void on_arena_halt() override {}
 
 private:
     void enter(Phase p);

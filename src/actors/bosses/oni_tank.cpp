@@ -7,7 +7,6 @@
 namespace actors {
 
 namespace {
-constexpr char kArena[] = "lvl_z_oni_tank";
 constexpr double kCreepWithMask = 0.3, kCreepWithCannon = 0.2;
 constexpr double kWheelsAnimSpeed = 0.3, kWheelsSlowAnimSpeed = 0.15;
 constexpr int kCycleEnd = 65; // past it the counter starts again
@@ -43,12 +42,12 @@ struct PartRow {
     double life;
     double aim_x, aim_y;
     Offset at;
-    double bob_dy;      // the mask's face drops this much for 3 frames of every 5
-    const char* shield; // while exactly one of these stands, the part is held at full life
-    bool reward;        // the last part: its removal wins the fight
+    double bob_dy; // the mask's face drops this much for 3 frames of every 5
+    bool walled;   // held at full life while the wall stands, or else while the mask does
+    bool reward;   // the last part: its removal wins the fight
 };
-constexpr PartRow kMask{300, 16, 42, {9, -56}, 1, "tank_wall", false};
-constexpr PartRow kCannon{75, 24, 16, {8, -31}, 0, "tank_mask", true};
+constexpr PartRow kMask{300, 16, 42, {9, -56}, 1, true, false};
+constexpr PartRow kCannon{75, 24, 16, {8, -31}, 0, false, true};
 constexpr int kBobUpFrames = 3, kBobCycle = 5;
 constexpr Offset kMaskBoom{24, 40};
 constexpr Offset kCoins{8, 12}, kStar{32, 24};
@@ -74,9 +73,28 @@ constexpr Shot kShots[] = {
 
 constexpr double kDepthChassis = kDepthBoss + 1, kDepthCannon = kDepthBoss + 0.5;
 
-bool is_mask(const rt::Instance& i)
+// The mask and the cannon are two kinds of one class: reached through the boss parts.
+template <class Fn> void each_part(Fn fn)
 {
-    return !i.kind->data_as<PartRow>()->reward;
+    rt::world().each<boss_parent>([&](boss_parent& b) {
+        if (auto* p = dynamic_cast<tank_part*>(&b)) fn(*p);
+    });
+}
+
+int count_parts(bool masks)
+{
+    int n = 0;
+    each_part([&](const tank_part& p) { n += p.is_mask() == masks ? 1 : 0; });
+    return n;
+}
+
+tank_part* first_part(bool mask)
+{
+    tank_part* found = nullptr;
+    each_part([&](tank_part& p) {
+        if (!found && p.is_mask() == mask) found = &p;
+    });
+    return found;
 }
 } // namespace
 
@@ -93,12 +111,17 @@ void tank_wheels::on_create()
     create_named("tank_cannon", x + kCannon.at.dx, y + kCannon.at.dy);
 }
 
+bool tank_wheels::parts_stand() const
+{
+    return count_parts(true) == 1 && count_parts(false) == 1;
+}
+
 tank_wheels::Phase tank_wheels::due() const
 {
     if (activate == 0) return Phase::scrolling_in;
-    if (count_named("tank_mask") == 0 && count_named("tank_cannon") == 0) return Phase::fading;
+    if (count_parts(true) == 0 && count_parts(false) == 0) return Phase::fading;
     if (activate == 2) return Phase::cannon;
-    return count_named("tank_wall") > 0 ? Phase::at_wall : Phase::mask;
+    return rt::world().exists<tank_wall>() ? Phase::at_wall : Phase::mask;
 }
 
 void tank_wheels::enter(Phase p)
@@ -114,10 +137,10 @@ void tank_wheels::on_step()
     if (activate == 1) set_motion(180, kCreepWithMask);
     if (phase == Phase::fading && fade()) {
         destroy();
-        release_arena(kArena);
+        release_arena();
         return;
     }
-    if (activate >= 1 && count_named("tank_wall") == 0) ++fire;
+    if (activate >= 1 && !rt::world().exists<tank_wall>()) ++fire;
     if (firing == 0) firetype = rt::rng().irandom(1);
     fire_cycle();
     if (fire > kCycleEnd) fire = 0;
@@ -127,8 +150,8 @@ void tank_wheels::fire_cycle()
 {
     for (const Volley& v : kVolleys) {
         if (v.activate != activate || v.type != firetype || v.at != fire) continue;
-        if (v.from == From::cannon && count_named("tank_cannon") != 1) continue;
-        rt::Instance* part = first_named(v.from == From::mask ? "tank_mask" : "tank_cannon");
+        if (v.from == From::cannon && count_parts(false) != 1) continue;
+        tank_part* part = first_part(v.from == From::mask);
         if (!part) continue;
         for (const char* shot : v.shots)
             if (shot) create_named(shot, part->x + v.muzzle.dx, part->y + v.muzzle.dy);
@@ -168,12 +191,12 @@ void tank_part::on_create()
 void tank_part::on_step()
 {
     const PartRow& r = *kind->data_as<PartRow>();
-    if (count_named(r.shield) == 1) hp = r.life;
+    if ((r.walled ? rt::world().count<tank_wall>() : count_parts(true)) == 1) hp = r.life;
     if (hp > 0) {
         crush_if_passed();
         return;
     }
-    if (is_mask(*this)) rt::world().each<tank_wheels>([](tank_wheels& c) { c.activate = 2; });
+    if (is_mask()) rt::world().each<tank_wheels>([](tank_wheels& c) { c.activate = 2; });
     destroy();
 }
 
@@ -190,7 +213,7 @@ void tank_part::on_end_step()
 
 void tank_part::on_destroy()
 {
-    if (!is_mask(*this)) {
+    if (!is_mask()) {
         pay_reward(*this, kCoins, kStar);
         return;
     }
@@ -199,6 +222,11 @@ void tank_part::on_destroy()
         c.image_speed = kWheelsSlowAnimSpeed;
     });
     create_named("explosion_lrg", x + kMaskBoom.dx, y + kMaskBoom.dy);
+}
+
+bool tank_part::is_mask() const
+{
+    return !kind->data_as<PartRow>()->reward;
 }
 
 // Whatever the robot's invulnerability: the tank crushes it.

@@ -8,7 +8,7 @@
 
 namespace actors {
 
-struct tank_wheels : rt::Object<tank_wheels, boss_piece> {
+struct tank_wheels : rt::Object<tank_wheels, boss_piece>, ArenaBoss {
     // `activate`: 0 scrolling in, 1 the mask fights (written by the arena), 2 the cannon fights.
     enum class Phase { scrolling_in, at_wall, mask, cannon, fading };
     Phase phase = Phase::scrolling_in;
@@ -22,6 +22,9 @@ struct tank_wheels : rt::Object<tank_wheels, boss_piece> {
     void on_create() override;
     void on_step() override;
     void fields(rt::Fields& f) override;
+    // Every frame of the halt, while the mask and the cannon both stand.
+    void on_arena_halt() override { activate = 1; }
+    bool parts_stand() const override;
 
 private:
     void enter(Phase p);
@@ -32,6 +35,8 @@ private:
 // The mask and the cannon: held at full life while what shields them stands, placed on the
 // chassis every frame, deadly to touch.
 struct tank_part : rt::Object<tank_part, boss_parent> {
+    bool is_mask() const;
+
     void on_create() override;
     void on_step() override;
     void on_end_step() override;

@@ -7,7 +7,6 @@
 namespace actors {
 
 namespace {
-constexpr char kArena[] = "lvl_z_tanuki";
 constexpr double kLife = 400;
 constexpr double kAimX = 48, kAimY = 36;
 constexpr double kDropGravity = 0.5;
@@ -62,11 +61,6 @@ constexpr int kBottleSpin = 20;
 constexpr double kBottleDamage = 1;
 constexpr Offset kBottleBoom{7, 3};
 
-rt::Instance* the_arena()
-{
-    return first_named(kArena);
-}
-
 void place_on_body(rt::Instance& part, Offset at)
 {
     if (const tanuki_body* b = rt::world().first<tanuki_body>()) {
@@ -95,14 +89,17 @@ void tanuki_body::on_create()
     activate = 0;
     ani = kAniStart;
     hspeed = -kScrollSpeed; // keeps pace with the arena
-    for (const char* part : {"tanuki_tail", "tanuki_wheels", "tanuki_eyes"}) create_named(part, x, y);
+    tail_id = create_named("tanuki_tail", x, y)->id;
+    wheels_id = rt::world().create<tanuki_wheels>(x, y)->id;
+    eyes_id = create_named("tanuki_eyes", x, y)->id;
 }
 
 void tanuki_body::enter(Phase p)
 {
     phase = p;
     phase_frames = 0;
-    rt::Instance* tail = first_named("tanuki_tail");
+    rt::World& w = rt::world();
+    rt::Instance* tail = w.find(tail_id);
     switch (p) {
     case Phase::carried_in:
         break;
@@ -119,7 +116,7 @@ void tanuki_body::enter(Phase p)
         start_fight_intro();
         break;
     case Phase::leaves:
-        if (rt::Instance* eyes = first_named("tanuki_eyes")) eyes->alpha = 1;
+        if (rt::Instance* eyes = w.find(eyes_id)) eyes->alpha = 1;
         break;
     case Phase::wind_up:
         set_anim(tail, 0, kTailWindSpeed);
@@ -130,7 +127,7 @@ void tanuki_body::enter(Phase p)
         break;
     case Phase::roll_back:
         set_anim(tail, 0, kTailUnwindSpeed);
-        set_anim(first_named("tanuki_wheels"), 1, kWheelsRollSpeed);
+        set_anim(w.find(wheels_id), 1, kWheelsRollSpeed);
         hspeed = kRollSpeed;
         break;
     }
@@ -142,7 +139,6 @@ void tanuki_body::on_step()
         defeat();
         return;
     }
-    if (activate == 1) enter(Phase::dropping); // the arena's halt
     if (activate != 2) return;
     ++ani;
     ++sake;
@@ -183,17 +179,17 @@ void tanuki_body::cycle_events()
     for (int i = 0; i < 3; ++i) {
         const LeafRow& leaf = kLeaves[i];
         if (ani != leaf.sent_at || (leaf.needs_first && count_named(kLeafKinds[0]) == 0)) continue;
-        create_named(kLeafKinds[i], x + kLeafDx, y + leaf.dy);
+        share_arena(*static_cast<tanuki_leaf*>(create_named(kLeafKinds[i], x + kLeafDx, y + leaf.dy)));
     }
     if (ani == kEyesOff)
-        if (rt::Instance* eyes = first_named("tanuki_eyes")) eyes->alpha = 0;
+        if (rt::Instance* eyes = rt::world().find(eyes_id)) eyes->alpha = 0;
     if (ani == kRevAt) play("tanuki_rev");
 }
 
 // The limits read the place before this frame's move, so a dash can run a little past its line.
 void tanuki_body::dash()
 {
-    const rt::Instance* a = the_arena();
+    const rt::Instance* a = arena();
     if (a && hspeed < 0 && x <= a->x + kDashLimitDx) {
         hspeed = 0;
         play("tanuki_stop");
@@ -202,11 +198,11 @@ void tanuki_body::dash()
 
 void tanuki_body::roll_back()
 {
-    const rt::Instance* a = the_arena();
+    const rt::Instance* a = arena();
     if (a && hspeed > 0 && x > a->x + kRollLimitDx) {
         hspeed = 0;
-        set_anim(first_named("tanuki_tail"), 0, 0);
-        set_anim(first_named("tanuki_wheels"), 0, 0);
+        set_anim(rt::world().find(tail_id), 0, 0);
+        set_anim(rt::world().find(wheels_id), 0, 0);
     }
 }
 
@@ -214,21 +210,21 @@ void tanuki_body::throw_bottle()
 {
     if (sake < kBottleEvery) return;
     sake = 0;
-    create_named("tanuki_sake", x + kBottleAt.dx, y + kBottleAt.dy);
+    rt::world().create<tanuki_sake>(x + kBottleAt.dx, y + kBottleAt.dy);
 }
 
 void tanuki_body::defeat()
 {
     destroy();
-    destroy_every("tanuki_tail");
-    destroy_every("tanuki_eyes");
+    for (int64_t part : {tail_id, eyes_id})
+        if (rt::Instance* p = rt::world().find(part)) p->destroy();
     for (const char* leaf : kLeafKinds) destroy_every(leaf);
 }
 
 void tanuki_body::on_end_step()
 {
     if (phase != Phase::dropping || death_fading()) return;
-    const rt::Instance* a = the_arena();
+    const rt::Instance* a = arena();
     if (!a || y <= a->y + kLandsDy) return;
     y = a->y + kLandsDy;
     enter(Phase::landed);
@@ -243,6 +239,9 @@ void tanuki_body::fields(rt::Fields& f)
 {
     boss_parent::fields(f);
     f.field("sake", sake);
+    f.field("tail_id", tail_id);
+    f.field("wheels_id", wheels_id);
+    f.field("eyes_id", eyes_id);
     f.field("phase_frames", phase_frames);
 }
 
@@ -280,7 +279,7 @@ void tanuki_wheels::on_end_step()
     }
     if (fade()) {
         destroy();
-        release_arena(kArena);
+        release_arena();
     }
 }
 
@@ -311,14 +310,14 @@ void tanuki_leaf::on_step()
     if (a >= 2 && a <= kInvisibleFrom && a % 2 == 0) alpha = a % 4 == 0 ? 1 : 0;
     if (a >= kBlinkOutFrom && a <= kBlinkOutTo && a % 2 == 0) alpha = a % 4 == 0 ? 0 : 1;
     if (a == kSlideAt) hspeed = -leaf.slide;
-    if (const rt::Instance* ar = the_arena(); ar && frozen <= 0 && x <= ar->x + kStopLineDx) hspeed = 0;
+    if (const rt::Instance* ar = arena(); ar && frozen <= 0 && x <= ar->x + kStopLineDx) hspeed = 0;
     if (a >= kLeafGone) destroy();
 }
 
 void tanuki_leaf::on_end_step()
 {
     apply_freeze(*this, freeze());
-    if (const rt::Instance* ar = the_arena()) {
+    if (const rt::Instance* ar = arena()) {
         const double line = ar->x + kStopLineDx;
         if (x < line) x = line;
         // One frozen in its slide stood still right of the line: it goes to the line at once.

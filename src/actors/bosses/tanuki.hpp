@@ -8,13 +8,14 @@
 
 namespace actors {
 
-struct tanuki_body : rt::Object<tanuki_body, boss_parent> {
-    // `activate`: 0 carried in, 1 woken by the arena's halt, 2 fighting. The phases follow the
-    // cycle counter `ani`.
+struct tanuki_body : rt::Object<tanuki_body, boss_parent>, ArenaBoss {
+    // `activate`: 0 carried in, 2 from the arena's halt on. The phases follow the cycle counter
+    // `ani`.
     enum class Phase { carried_in, dropping, landed, leaves, wind_up, dash, roll_back };
     Phase phase = Phase::carried_in;
     int phase_frames = 0;
     int sake = 0; // frames to the next bottle, counted up
+    int64_t tail_id = 0, wheels_id = 0, eyes_id = 0;
 
     void on_create() override;
     void on_step() override;
@@ -23,6 +24,7 @@ struct tanuki_body : rt::Object<tanuki_body, boss_parent> {
     void on_outside_room() override {}
     void on_destroy() override;
     void fields(rt::Fields& f) override;
+    void on_arena_halt() override { enter(Phase::dropping); }
 
 private:
     void enter(Phase p);
@@ -40,14 +42,14 @@ struct tanuki_part : rt::Object<tanuki_part, rt::Instance> {
 };
 
 // The wheels: on the body while it lives, then the fading part that lets the arena go.
-struct tanuki_wheels : rt::Object<tanuki_wheels, boss_piece> {
+struct tanuki_wheels : rt::Object<tanuki_wheels, boss_piece>, ArenaLink {
     void on_create() override;
     void on_end_step() override;
 };
 
 // A leaf blinks in by the body, turns invisible, slides left at its speed to the stop line and
 // blinks out; it bursts on the robot, and no shot removes it.
-struct tanuki_leaf : rt::Object<tanuki_leaf, shot_parent> {
+struct tanuki_leaf : rt::Object<tanuki_leaf, shot_parent>, ArenaLink {
     double xsave = 0; // x at the previous end-frame
     void on_create() override;
     void on_begin_step() override // its alpha is its blinking

@@ -9,7 +9,7 @@ namespace actors {
 
 // The face: the reward part. It rides in upright, turns once the fight starts, brings the wheel,
 // and from then on rides on the wheel's hub.
-struct wanyudo_mask : rt::Object<wanyudo_mask, boss_parent> {
+struct wanyudo_mask : rt::Object<wanyudo_mask, boss_parent>, ArenaBoss {
     // The wheel hurries once the face is down to this (the flame weapon's cut brings it here).
     static constexpr double kFastAtOrBelow = 200;
 
@@ -18,10 +18,12 @@ struct wanyudo_mask : rt::Object<wanyudo_mask, boss_parent> {
     void on_end_step() override;
     void on_outside_room() override {}
     void on_destroy() override;
+    // Every frame of the halt: the face turns and brings the wheel.
+    void on_arena_halt() override { activate = 1; }
 };
 
 // The wheel: the fading part. It rolls its route, orders the launches and sheds sparks when fast.
-struct wanyudo_wheel : rt::Object<wanyudo_wheel, rt::Instance> {
+struct wanyudo_wheel : rt::Object<wanyudo_wheel, rt::Instance>, ArenaLink {
     enum class Phase { fading_in, rolling, fast, fading_out };
     double hp = 0; // nothing hurts the wheel; the flame weapon's touch hurries the face instead
     int ani = 0;   // turn in degrees, 0 and then 1 to 358
@@ -42,7 +44,20 @@ struct wanyudo_wheel : rt::Object<wanyudo_wheel, rt::Instance> {
 
 private:
     void enter(Phase p);
-    void schedule();
+};
+
+// The wheel without a route: nothing creates it. It drifts left to a column and bobs about a
+// line; its turn, launch schedule and end are the wheel's. Not a wanyudo_wheel, so its flames
+// take neither their life nor their ring centre from it.
+struct object174 : rt::Object<object174, rt::Instance>, ArenaLink {
+    static constexpr double kFastAtOrBelow = 100;
+    int ani = 0;
+    int flame = 0;
+    int alph = 0;
+
+    void on_create() override;
+    void on_step() override;
+    void fields(rt::Fields& f) override;
 };
 
 // One of the eight flames on the ring; the number in its kind's name picks its place and window.

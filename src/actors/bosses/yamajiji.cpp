@@ -28,8 +28,8 @@ constexpr double kShoutFrom = 160, kShoutTo = 192;
 constexpr double kStrideFrom = 54, kStrideTo = 80; // the last steps before the leap
 constexpr double kPlantFrom = 47, kPlantTo = 54;
 constexpr double kCrouchFrom = 40, kCrouchTo = 47;
-constexpr double kFreshFrom = 280; // just landed (or riding in), striding out
-constexpr double kBlockRoomX = 368, kBlockRoomY = -16;
+constexpr double kFreshFrom = 280;                     // just landed (or riding in), striding out
+constexpr double kBlockRoomX = 368, kBlockRoomY = -16; // above the room's top edge: it falls in
 
 constexpr double kTrackAnim = 0.5, kTrackAnimBeaten = 1;
 
@@ -49,10 +49,10 @@ bool between(double v, double from, double to)
 }
 
 // The end of a fade: the track rolls off with the scroll and the arena goes on.
-void finish_fade()
+void finish_fade(const ArenaLink& link)
 {
     rt::world().each<yama_track>([](yama_track& t) { t.set_motion(180, kWalk); });
-    release_arena("lvl_z_yamajiji");
+    link.release_arena();
 }
 } // namespace
 
@@ -72,9 +72,31 @@ void yamajiji::on_create()
 
 void yamajiji::enter(Phase p)
 {
-    if (phase == p) return;
     phase = p;
     phase_frames = 0;
+    switch (p) {
+    case Phase::riding_in:
+    case Phase::walking:
+        break;
+    case Phase::shouting:
+        set_image("yama_shout");
+        break;
+    case Phase::leaping:
+        vspeed = kLeapUp;
+        hspeed = kLeapRight;
+        play("yama_jump_sound");
+        break;
+    }
+}
+
+void yamajiji::on_arena_halt()
+{
+    activate = 1;
+    rt::world().destroy_all<yama_floor>(); // its removal starts the music
+    rt::world().each<yama_track>([](yama_track& t) {
+        t.activate = 1;
+        t.set_speed(0);
+    });
 }
 
 void yamajiji::on_begin_step()
@@ -102,7 +124,7 @@ void yamajiji::on_track(yama_track& track)
     set_motion(180, kWalk);
     set_image("yama_stand");
     if (activate != 1) {
-        enter(Phase::riding_in);
+        if (phase != Phase::riding_in) enter(Phase::riding_in);
     } else if (phase == Phase::riding_in || phase == Phase::leaping) {
         enter(Phase::walking);
     }
@@ -114,31 +136,24 @@ void yamajiji::walk(double dx)
     if (between(dx, kStrideFrom, kStrideTo)) set_image("yama_ani1");
     if (between(dx, kPlantFrom, kPlantTo)) set_image("yama_stand");
     if (between(dx, kCrouchFrom, kCrouchTo)) set_image("yama_ani2");
-    if (dx < kLeapBelow) leap();
+    if (dx < kLeapBelow) enter(Phase::leaping);
     if (dx > kFreshFrom) set_image("yama_ani1");
-    if (between(dx, kDropFrom, kDropTo)) create_named("yama_block", kBlockRoomX, kBlockRoomY);
+    if (between(dx, kDropFrom, kDropTo))
+        share_arena(*rt::world().create<yama_block>(kBlockRoomX, kBlockRoomY));
     if (between(dx, kScreamFrom, kScreamTo)) play("yama_screem_sound");
     if (between(dx, kShoutFrom, kShoutTo)) {
-        set_image("yama_shout");
         if (phase == Phase::walking) enter(Phase::shouting);
+        set_image("yama_shout");
     } else if (phase == Phase::shouting) {
         enter(Phase::walking);
     }
-}
-
-void yamajiji::leap()
-{
-    vspeed = kLeapUp;
-    hspeed = kLeapRight;
-    play("yama_jump_sound");
-    enter(Phase::leaping);
 }
 
 void yamajiji::on_destroy()
 {
     pay_reward(*this, kCoins, kStar);
     // The blocks' fade is what lets the arena go; with none about, the same wait without them.
-    if (!rt::world().exists<yama_block>()) rt::world().create<yama_release>(x, y);
+    if (!rt::world().exists<yama_block>()) share_arena(*rt::world().create<yama_release>(x, y));
 }
 
 void yamajiji::fields(rt::Fields& f)
@@ -201,7 +216,7 @@ void yama_floor::on_end_step()
 
 void yama_floor::on_destroy()
 {
-    if (state::any_of("death")) return;
+    if (death_fading()) return;
     for (const Offset& o : kFloorBursts) create_named("explosion_mid", x + o.dx, y + o.dy);
     start_fight_intro();
 }
@@ -254,7 +269,7 @@ void yama_block::on_end_step()
     if (activate == static_cast<int>(State::sliding)) x -= kBlockSlide;
     if (rt::world().exists<yamajiji>()) return;
     if (fade()) {
-        finish_fade();
+        finish_fade(*this);
         destroy();
     }
 }
@@ -276,7 +291,7 @@ void yama_block::fields(rt::Fields& f)
 void yama_release::on_end_step()
 {
     if (!fade()) return;
-    finish_fade();
+    finish_fade(*this);
     destroy();
 }
 

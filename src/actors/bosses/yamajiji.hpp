@@ -9,7 +9,7 @@ namespace actors {
 
 struct yama_track;
 
-struct yamajiji : rt::Object<yamajiji, boss_parent> {
+struct yamajiji : rt::Object<yamajiji, boss_parent>, ArenaBoss {
     // What the hermit is doing, read from where he stands on the track (dx from its left end).
     enum class Phase { riding_in, walking, shouting, leaping };
     Phase phase = Phase::riding_in;
@@ -22,11 +22,12 @@ struct yamajiji : rt::Object<yamajiji, boss_parent> {
     void on_outside_room() override {} // he leaps above the room and comes back
     void on_destroy() override;
     void fields(rt::Fields& f) override;
+    // Every frame of the halt: the floor breaks, the track stops and animates, he walks.
+    void on_arena_halt() override;
 
 private:
     void enter(Phase p);
     void walk(double dx);
-    void leap();
 };
 
 // The solid track he rides; it animates while the fight lasts.
@@ -55,7 +56,7 @@ struct yama_floor : rt::Object<yama_floor, rt::Instance> {
 };
 
 // A block shouted down from the sky: lands on the track, slides left, and fades once he is beaten.
-struct yama_block : rt::Object<yama_block, boss_piece> {
+struct yama_block : rt::Object<yama_block, boss_piece>, ArenaLink {
     enum class State { falling = 0, sliding = 1, stopped = 3 };
     double hp = 100;
     int frozen = -1;
@@ -71,7 +72,7 @@ struct yama_block : rt::Object<yama_block, boss_piece> {
 };
 
 // Stands in for a block when he is beaten with none about: the same hundred frames, the same end.
-struct yama_release : rt::Object<yama_release, boss_piece> {
+struct yama_release : rt::Object<yama_release, boss_piece>, ArenaLink {
     void on_end_step() override;
 };
 

@@ -4,7 +4,6 @@
 #include "actors/bosses/boss.hpp"
 #include "actors/bosses/boss_run.hpp"
 #include "actors/bosses/oni_tank.hpp"
-#include "actors/bosses/stand_in.hpp"
 #include "run/props.hpp"
 #include "state/links.hpp"
 
@@ -17,11 +16,10 @@ using boss_run::BossRun;
 
 // The robot's shots, as far as the boss can tell: its last life taken at once (the oni tank's
 // mask first, then its cannon in the same frame).
-void beat_stand_in(BossRun& r)
+void beat_boss(BossRun& r)
 {
-    for (const char* part :
-         {"boss_stand_in", "joro_mask", "kirin_head", "chirizuka_head", "tanuki_body", "tank_mask",
-          "tank_cannon", "moku_screen", "kappa_head", "yamajiji", "wanyudo_mask"})
+    for (const char* part : {"joro_mask", "kirin_head", "chirizuka_head", "tanuki_body", "tank_mask",
+                             "tank_cannon", "moku_screen", "kappa_head", "yamajiji", "wanyudo_mask"})
         if (rt::Instance* p = r.g.first(part)) rt::write_number(*p, "hp", 0);
     for (rt::Instance* mask : r.g.all("menreiki_mask")) rt::write_number(*mask, "hp", 0);
 }
@@ -45,20 +43,20 @@ TEST(Arenas, HaltWhereTheirThresholdIsFirstReachedAndHoldTheRunUntilWon)
         actors::arena* a = r.bring(c.kind);
         ASSERT_NE(a, nullptr);
         const int64_t id = a->id;
-        EXPECT_EQ(a->activate, 0);
+        EXPECT_EQ(a->phase(), Arena::scrolling_in);
         ASSERT_TRUE(r.until_halt());
         EXPECT_DOUBLE_EQ(a->x, c.halt_x);
         r.frames(40);
         EXPECT_DOUBLE_EQ(a->x, c.halt_x) << "stands still through the fight";
-        EXPECT_EQ(a->activate, 1);
+        EXPECT_EQ(a->phase(), Arena::fight);
         ASSERT_NE(r.robot(), nullptr);
         EXPECT_EQ(r.robot()->run, c.robot_stands ? 0 : 1);
         EXPECT_EQ(run::piece_count() - r.count("kappa_platform"), 1)
             << "the director waits while the arena covers its spot";
         EXPECT_FALSE(r.director()->spot_free());
 
-        beat_stand_in(r);
-        ASSERT_TRUE(r.frames_until([&] { return a->activate == 2; }, 200));
+        beat_boss(r);
+        ASSERT_TRUE(r.frames_until([&] { return a->phase() == Arena::won; }, 200));
         const double won_x = a->x;
         r.frames(2);
         ASSERT_EQ(r.w().find(id), a);
@@ -106,7 +104,7 @@ TEST(Arenas, HaltTimingFollowsTheThreePixelSteps)
         double before = a->x;
         ASSERT_TRUE(r.frames_until(
             [&] {
-                if (a->activate == 1) return true;
+                if (a->phase() == Arena::fight) return true;
                 before = a->x;
                 return false;
             },
@@ -127,7 +125,7 @@ TEST(Arenas, TheRaijinArenaNeverHaltsOnItsOwn)
     r.frames_until(
         [&] {
             if (r.w().find(id) == nullptr) return true;
-            halted |= a->activate != 0;
+            halted |= a->phase() != Arena::scrolling_in;
             stood |= r.robot() && r.robot()->run == 0;
             return false;
         },
@@ -142,7 +140,6 @@ TEST(Arenas, GuardedHaltsRepeatWhileTheirCountedPartsStand)
     BossRun r;
     actors::arena* a = r.bring("lvl_z_oni_tank");
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->stand_in, 0);
     auto* tank = r.w().first<actors::tank_wheels>();
     ASSERT_NE(tank, nullptr);
     EXPECT_DOUBLE_EQ(tank->x, a->x + 792);
@@ -160,7 +157,36 @@ TEST(Arenas, GuardedHaltsRepeatWhileTheirCountedPartsStand)
     r.frames(3);
     EXPECT_EQ(tank->activate, 2);
     EXPECT_EQ(r.robot()->run, 1);
-    EXPECT_EQ(a->activate, 1) << "still halted until the tank's fade lets go";
+    EXPECT_EQ(a->phase(), Arena::fight) << "still halted until the tank's fade lets go";
+}
+
+TEST(Arenas, RewardCoinsGoOnAtTheScrollsPaceOnceTheFightIsWon)
+{
+    // The three arenas that set the coins going; their own rule says the same, so the two must
+    // not add up.
+    for (const char* kind : {"lvl_z_yamajiji", "lvl_z_jorogumo", "lvl_z_kirin"}) {
+        SCOPED_TRACE(kind);
+        BossRun r;
+        actors::arena* a = r.bring(kind);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(r.until_halt());
+        r.frames(60);
+        beat_boss(r);
+        ASSERT_TRUE(r.frames_until([&] { return a->phase() == actors::Arena::won; }, 400));
+        r.frames(5);
+        std::vector<std::pair<int64_t, double>> before;
+        for (rt::Instance* c : r.g.all("mon_boss")) before.emplace_back(c->id, c->x);
+        ASSERT_FALSE(before.empty());
+        r.frame();
+        int measured = 0;
+        for (const auto& [id, x] : before) {
+            const rt::Instance* coin = r.w().find(id);
+            if (!coin) continue; // taken by the robot
+            EXPECT_DOUBLE_EQ(coin->x, x - 3);
+            ++measured;
+        }
+        EXPECT_GT(measured, 0);
+    }
 }
 
 TEST(Arenas, TheKappaArenaBringsItsLastPanelAndHealthOnlyOnceTheRobotStands)
@@ -181,7 +207,7 @@ TEST(Arenas, TheKappaArenaBringsItsLastPanelAndHealthOnlyOnceTheRobotStands)
     EXPECT_EQ(r.robot()->run, 0) << "on the pier the robot stands";
     // Won while the robot runs: nothing yet.
     r.robot()->run = 1;
-    a->activate = 2;
+    a->enter(Arena::won);
     r.g.run(1);
     EXPECT_EQ(far_panels(), 0);
     r.robot()->run = 0;
@@ -204,7 +230,7 @@ TEST(Arenas, TheKappaArenaWaitsForARobotToHalt)
     state::destroy_every("death");
     r.g.run(300);
     ASSERT_NE(r.w().find(id), nullptr);
-    EXPECT_EQ(a->activate, 0);
+    EXPECT_EQ(a->phase(), Arena::scrolling_in);
     EXPECT_LT(a->x, -258) << "scrolled past its threshold";
 }
 
@@ -226,8 +252,8 @@ TEST(Arenas, TheFinalArenaFadesTheMusicAsItComesAndEndsTheRunWhenWon)
         << "back at once";
     // Its boss comes out when the lullaby has ended.
     ASSERT_TRUE(r.frames_until([&] { return r.g.first("chirizuka_head") != nullptr; }, 600));
-    beat_stand_in(r);
-    ASSERT_TRUE(r.frames_until([&] { return a->activate == 3; }, 200));
+    beat_boss(r);
+    ASSERT_TRUE(r.frames_until([&] { return a->phase() == Arena::final_done; }, 200));
     EXPECT_EQ(r.count("game_clear"), 1);
     EXPECT_EQ(r.count("character_teleport_effect"), 1);
     EXPECT_DOUBLE_EQ(r.robot()->alpha, 0);
@@ -235,62 +261,6 @@ TEST(Arenas, TheFinalArenaFadesTheMusicAsItComesAndEndsTheRunWhenWon)
     r.frames(3);
     EXPECT_DOUBLE_EQ(a->x, x) << "the final arena stays";
     EXPECT_EQ(r.count("game_clear"), 1);
-}
-
-// An arena whose boss is not built yet, where the stand-in fights; none once every boss is.
-const char* stand_in_arena()
-{
-    BossRun r;
-    for (const actors::ArenaRow& row : actors::arena_rows())
-        if (*row.boss && !r.w().kind(row.boss)) return row.kind;
-    return nullptr;
-}
-
-int count_backdrops(BossRun& r)
-{
-    int n = 0;
-    for (const actors::ArenaRow& row : actors::arena_rows())
-        for (const actors::ArenaContent& c : row.contents)
-            if (std::string_view(c.kind).ends_with("_bg") || std::string_view(c.kind) == "moku_bg_sprite")
-                n += r.count(c.kind);
-    return n;
-}
-
-TEST(Arenas, AStandInFightCanBeWonBySheerPatience)
-{
-    const char* kind = stand_in_arena();
-    if (!kind) GTEST_SKIP() << "every boss fights in its own arena";
-    BossRun r;
-    actors::arena* a = r.bring(kind);
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->stand_in, 1);
-    ASSERT_TRUE(r.until_halt());
-    EXPECT_TRUE(r.frames_until([&] { return a->activate == 2; }, 700)) << "it gives up in the end";
-}
-
-// Swept away with the enemies, before the halt or during the fight, it still pays and lets the
-// arena go, and the arena's backdrop leaves the room with it.
-TEST(Arenas, AStandInSweptAwayStillLetsTheRunGoOn)
-{
-    const char* kind = stand_in_arena();
-    if (!kind) GTEST_SKIP() << "every boss fights in its own arena";
-    for (bool halted : {false, true}) {
-        SCOPED_TRACE(halted ? "in the fight" : "scrolling in");
-        BossRun r;
-        actors::arena* a = r.bring(kind);
-        ASSERT_NE(a, nullptr);
-        if (halted) {
-            ASSERT_TRUE(r.until_halt());
-        }
-        r.w().destroy_all<run::enemy_parent>();
-        EXPECT_EQ(r.count("boss_stand_in"), 0);
-        EXPECT_EQ(r.count("white_out"), 1) << "the reward, once";
-        EXPECT_EQ(a->activate, 2);
-        r.frames(3);
-        ASSERT_NE(r.robot(), nullptr);
-        EXPECT_EQ(r.robot()->run, 1);
-        EXPECT_TRUE(r.frames_until([&] { return count_backdrops(r) == 0; }, 600)) << "the backdrop goes too";
-    }
 }
 
 } // namespace

@@ -81,7 +81,7 @@ struct BossRun {
     // Runs until the arena halts; false if it never does.
     bool until_halt(int max = 600)
     {
-        return frames_until([&] { return arena() && arena()->activate == 1; }, max);
+        return frames_until([&] { return arena() && arena()->phase() == actors::Arena::fight; }, max);
     }
 
     // After a win: jumps for the health as it comes; true once it is taken.

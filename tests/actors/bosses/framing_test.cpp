@@ -1,7 +1,6 @@
 // What every fight shares: the intro and its banners, the flash, the defeat's reward and fade.
 #include "actors/bosses/boss.hpp"
 #include "actors/bosses/boss_run.hpp"
-#include "actors/bosses/stand_in.hpp"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +100,7 @@ TEST(BossFraming, ADefeatPaysOnceAndTheArenaResumesWhileTheFlashIsAtThreeTenths)
         EXPECT_EQ(r.count("mon_boss"), actors::kRewardCoins);
     }
     rt::Instance* flash = r.g.first("white_out");
-    ASSERT_TRUE(r.frames_until([&] { return a->activate == 2; }, 200));
+    ASSERT_TRUE(r.frames_until([&] { return a->phase() == actors::Arena::won; }, 200));
     // A hundred frames of fade: the defeat's own frame counts as the first, so the flash is at 0.31.
     EXPECT_NEAR(flash->alpha, 0.31, 1e-9);
     EXPECT_EQ(r.count("explosion_boss") + r.count("white_out"), 1) << "paid once";

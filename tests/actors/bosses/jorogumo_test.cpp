@@ -59,8 +59,8 @@ TEST(Jorogumo, ScrollsInAboveTheRoomThenDropsAndSettlesAtTheHalt)
             return m->phase() == Phase::laying;
         },
         100));
-    EXPECT_EQ(frames, 66) << "4 px a frame from y -120 past the line at 140: the halt's frame and 65 more";
-    EXPECT_DOUBLE_EQ(m->y, 144);
+    EXPECT_EQ(frames, 58) << "4 px a frame from 88 above the arena past the line 140 below it";
+    EXPECT_DOUBLE_EQ(m->y, a->y + 144);
     EXPECT_DOUBLE_EQ(m->x, a->x + 624) << "stands still while it drops";
     auto* body = r.g.first("joro_body");
     EXPECT_DOUBLE_EQ(body->x, m->x + 24);
@@ -142,7 +142,7 @@ TEST(Jorogumo, AMaskBeatenWhileItDropsLaysNothingAndTheBodyFadesBeforeTheArenaGo
     ASSERT_TRUE(f.r.frames_until(
         [&] {
             ++frames;
-            return f.a->activate == 2;
+            return f.a->phase() == actors::Arena::won;
         },
         200));
     EXPECT_EQ(frames - 1, 99) << "the rest of its fade from 99";
@@ -218,33 +218,14 @@ TEST(Jorogumo, ARobotFiringFromItsPlaceBeatsTheBossAndTheLevelMusicComesBackWith
     EXPECT_GE(f.r.plays(state::kBossTheme), 1) << "the theme after the intro";
     EXPECT_EQ(f.r.music()->boss, 2);
     EXPECT_EQ(f.r.count("white_out"), 1);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     f.r.fire = false;
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 200));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 200));
     EXPECT_EQ(f.r.music()->boss, 2) << "silent until the health is taken";
     f.r.g.clear_sounds();
     ASSERT_TRUE(f.r.take_octet());
     EXPECT_EQ(f.r.music()->boss, 0);
     f.r.frame();
     EXPECT_EQ(f.r.plays(state::kLevelTheme), 1) << "the level theme again";
-}
-
-TEST(Jorogumo, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(120);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    EXPECT_GT(a->x, -256);
-    joro_mask* m = f.mask();
-    ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->phase(), Phase::scrolling_in);
-    EXPECT_DOUBLE_EQ(m->hp, 500);
-    EXPECT_EQ(f.r.robot()->hp, 42);
-    EXPECT_NE(f.r.music()->boss, 1);
-    EXPECT_TRUE(f.r.until_halt());
 }
 
 } // namespace

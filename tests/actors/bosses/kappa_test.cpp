@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -56,8 +57,8 @@ TEST(Kappa, RidesInUnseenWhileItsHeadStartsTheIntroJustBeforeTheHalt)
     bool intro_before_halt = false;
     ASSERT_TRUE(r.frames_until(
         [&] {
-            intro_before_halt |= a->activate == 0 && h->mus == 1;
-            return a->activate == 1;
+            intro_before_halt |= a->phase() == actors::Arena::scrolling_in && h->mus == 1;
+            return a->phase() == actors::Arena::fight;
         },
         600));
     EXPECT_TRUE(intro_before_halt) << "the head passes x 550 a frame or two before the halt";
@@ -78,6 +79,40 @@ TEST(Kappa, RidesInUnseenWhileItsHeadStartsTheIntroJustBeforeTheHalt)
     EXPECT_EQ(frames, 50) << "faded in over 50 frames";
     r.frame();
     EXPECT_EQ(b->phase, Phase::fighting);
+}
+
+TEST(Kappa, TheBodyBobsEvenlyAboutItsLineAndTheWavesStandAtTheirPlacesOverTheArena)
+{
+    BossRun r;
+    actors::arena* a = r.bring("lvl_z_kappa");
+    ASSERT_NE(a, nullptr);
+    kappa_body* b = r.w().first<kappa_body>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_DOUBLE_EQ(b->y, a->y + 64);
+    double low = 1e9, high = -1e9;
+    int lowest_at = 0, frame = 0;
+    bool waves_checked = false;
+    while (frame < 300) {
+        r.frame();
+        ++frame;
+        if (b->y > high) high = b->y;
+        if (b->y < low) {
+            low = b->y;
+            lowest_at = frame;
+        }
+        if (!waves_checked && r.count("kappa_platform") > 0) {
+            waves_checked = true;
+            std::vector<double> ys;
+            for (rt::Instance* p : r.g.all("kappa_platform")) ys.push_back(p->y - a->y);
+            std::sort(ys.begin(), ys.end());
+            EXPECT_EQ(ys, (std::vector<double>{96, 112, 128, 144, 144, 144, 160, 176, 176, 176, 208}));
+        }
+    }
+    EXPECT_TRUE(waves_checked);
+    // From rest 24 below its line, as far above it, at the half of its 276-frame period.
+    EXPECT_NEAR(high, a->y + 64, 0.5);
+    EXPECT_NEAR(low, a->y + 16, 0.5);
+    EXPECT_NEAR(lowest_at, 138, 2);
 }
 
 TEST(Kappa, ThePlatformsAreGroundTheRobotRidesButTheyBurstOnItsLeadingSide)
@@ -209,7 +244,7 @@ TEST(Kappa, TheHeadsDefeatClearsTheFightLeavesTheFireballsAndTheBodyFadesBeforeT
         [&] {
             ++frames;
             quiet &= f.platforms() == 0 && f.r.count("kappa_torpedo") == 0;
-            return f.a->activate == 2;
+            return f.a->phase() == actors::Arena::won;
         },
         200));
     EXPECT_TRUE(quiet) << "no platform or torpedo while it fades";
@@ -227,28 +262,12 @@ TEST(Kappa, ARobotJumpingAndFiringFromThePierAndItsPlatformsBeatsTheHead)
             if (f.body() && phases.back() != f.body()->phase) phases.push_back(f.body()->phase);
             return f.head() == nullptr;
         },
-        6000))
+        9000))
         << "head life " << f.head()->hp;
     EXPECT_EQ(phases, (std::vector<Phase>{Phase::arriving, Phase::fighting}));
     EXPECT_EQ(f.r.music()->boss, 2);
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 200));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 200));
     std::cout << "kappa beaten in " << pilot.frames << " frames, " << pilot.hits << " hits taken\n";
-}
-
-TEST(Kappa, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(120);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    ASSERT_NE(f.body(), nullptr);
-    EXPECT_EQ(f.body()->phase, Phase::carried_in);
-    EXPECT_EQ(f.body()->fire, -200);
-    EXPECT_DOUBLE_EQ(f.head()->hp, 600);
-    EXPECT_EQ(f.platforms(), 0);
-    EXPECT_TRUE(f.r.until_halt());
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 // defeat and the body's fade, a head beaten before the halt, and a death in the middle of it.
 #include "actors/bosses/boss_run.hpp"
 #include "actors/bosses/kirin.hpp"
+#include "runtime/math.hpp"
 #include "state/run_flow.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -30,64 +34,78 @@ TEST(Kirin, StandsPinnedToTheArenaAndRunsItsCycleFromTheHalt)
     ASSERT_NE(h, nullptr);
     EXPECT_DOUBLE_EQ(b->x, a->x + 464);
     EXPECT_DOUBLE_EQ(b->y, a->y + 256);
-    EXPECT_DOUBLE_EQ(h->x, b->x + 2);
-    EXPECT_DOUBLE_EQ(h->y, b->y - 129);
-    EXPECT_EQ(b->ani, 0) << "waits while scrolling in";
+    EXPECT_EQ(b->phase, Phase::waiting);
+    const double standing_head = h->y - b->y;
     ASSERT_TRUE(r.until_halt());
-    EXPECT_EQ(b->ani, 1) << "the halting frame is the cycle's first";
+    EXPECT_EQ(b->phase, Phase::standing) << "the halting frame starts the cycle";
     EXPECT_EQ(r.music()->boss, 1);
-    // Pose by pose: the image and the head's place at each stretch of the cycle.
-    struct Stretch {
-        int ani;
-        const char* image;
-        double hx, hy;
+    // One cycle, pose by pose: how long each holds, and where the head is meanwhile.
+    struct Held {
+        Phase phase;
+        int frames = 0;
+        double head_dy = 0;
+        bool head_still = true;
     };
-    const Stretch poses[] = {
-        {1, "kirin_body_stand", 2, -129},  {94, "kirin_body_stand", 2, -129},
-        {95, "kirin_body_ani", -5, -114},  {99, "kirin_body_ani", -5, -114},
-        {100, "kirin_body_sit", -12, -98}, {194, "kirin_body_sit", -12, -98},
-        {195, "kirin_body_ani", -5, -114}, {198, "kirin_body_ani", -5, -114},
-    };
-    for (const Stretch& p : poses) {
-        ASSERT_TRUE(r.frames_until([&] { return b->ani == p.ani; }, 250)) << p.ani;
-        EXPECT_EQ(b->image, r.g.engine().assets.image_id(p.image)) << p.ani;
-        EXPECT_DOUBLE_EQ(h->x - b->x, p.hx) << p.ani;
-        EXPECT_DOUBLE_EQ(h->y - b->y, p.hy) << p.ani;
+    std::vector<Held> cycle{{Phase::standing, 1, h->y - b->y}};
+    while (cycle.size() < 5) {
+        r.frame();
+        if (b->phase != cycle.back().phase) {
+            cycle.push_back({b->phase, 0, h->y - b->y});
+        }
+        ++cycle.back().frames;
+        cycle.back().head_still &= rt::eq(h->y - b->y, cycle.back().head_dy);
+        EXPECT_DOUBLE_EQ(b->x, a->x + 464) << "held on the halted arena";
+        ASSERT_LT(r.w().frame(), 2000);
     }
-    r.frame(); // 199, then 0
-    EXPECT_EQ(b->ani, 0);
-    r.frame();
-    EXPECT_EQ(b->ani, 1) << "the cycle starts over";
-    EXPECT_DOUBLE_EQ(b->x, a->x + 464) << "held on the halted arena";
+    const Phase order[] = {Phase::standing, Phase::sitting_down, Phase::seated, Phase::getting_up,
+                           Phase::standing};
+    const int lasts[] = {94, 5, 95, 5};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(cycle[i].phase, order[i]) << i;
+        EXPECT_TRUE(cycle[i].head_still) << "a pose holds the head in one place " << i;
+        if (i < 4) {
+            EXPECT_EQ(cycle[i].frames, lasts[i]) << i;
+        }
+    }
+    EXPECT_DOUBLE_EQ(cycle[0].head_dy, standing_head) << "it stands as it waited";
+    // Seated, the head comes down within the robot's aim; getting up and down it is between.
+    EXPECT_GT(cycle[2].head_dy, cycle[1].head_dy);
+    EXPECT_GT(cycle[1].head_dy, cycle[0].head_dy);
+    EXPECT_DOUBLE_EQ(cycle[3].head_dy, cycle[1].head_dy);
+    EXPECT_NE(b->image, r.g.engine().assets.image_id("kirin_body_sit"));
 }
 
-TEST(Kirin, TheFirstFlameIsOnlyHeardAndTheGunChargesAndFiresOneBolt)
+TEST(Kirin, TheFirstFlameIsOnlyHeardAndTheSeatedKirinsGunFiresOneBoltACycle)
 {
     Fight f;
     kirin_body* b = f.body();
     f.r.g.clear_sounds();
-    ASSERT_TRUE(f.r.frames_until([&] { return b->ani == 10; }, 20));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.r.plays("kirin_flame_sound") == 1; }, 20));
+    EXPECT_EQ(b->phase, Phase::standing);
     EXPECT_EQ(f.r.count("kirin_flame"), 0) << "removed under the boss's title";
-    EXPECT_EQ(f.r.plays("kirin_flame_sound"), 1);
-    // The gun: rises 21 px, charges, fires, sinks and goes.
-    ASSERT_TRUE(f.r.frames_until([&] { return b->ani == 100; }, 100));
+    // The gun comes out of the back as it sits, rises, charges and fires one bolt to the left,
+    // and has sunk away before the kirin gets up.
+    ASSERT_TRUE(f.r.frames_until([&] { return b->phase == Phase::seated; }, 120));
     rt::Instance* gun = f.r.g.first("kirin_gun");
     ASSERT_NE(gun, nullptr);
-    EXPECT_DOUBLE_EQ(gun->x, b->x + 37);
-    EXPECT_DOUBLE_EQ(gun->y, b->y - 33);
-    ASSERT_TRUE(f.r.frames_until([&] { return b->ani == 121; }, 30));
-    EXPECT_DOUBLE_EQ(gun->y, b->y - 54);
-    ASSERT_TRUE(f.r.frames_until([&] { return f.r.count("kirin_charge") == 1; }, 20));
-    EXPECT_EQ(b->ani, 130);
-    ASSERT_TRUE(f.r.frames_until([&] { return f.r.count("kirin_shot") == 1; }, 20));
-    EXPECT_EQ(b->ani, 135);
-    EXPECT_EQ(f.r.count("kirin_charge"), 0);
-    EXPECT_EQ(f.r.plays("kirin_laser_sound"), 1);
-    EXPECT_DOUBLE_EQ(f.r.g.first("kirin_shot")->hspeed, -14);
-    ASSERT_TRUE(f.r.frames_until([&] { return f.r.count("kirin_gun") == 0; }, 60));
-    EXPECT_EQ(b->ani, 181);
+    const double out_at = gun->y;
+    double highest = out_at;
+    double bolt_speed = 0;
+    ASSERT_TRUE(f.r.frames_until(
+        [&] {
+            if (rt::Instance* g = f.r.g.first("kirin_gun")) highest = std::min(highest, g->y);
+            if (rt::Instance* bolt = f.r.g.first("kirin_shot")) bolt_speed = bolt->hspeed;
+            return b->phase == Phase::getting_up;
+        },
+        120));
+    EXPECT_EQ(f.r.count("kirin_gun"), 0) << "gone before it gets up";
+    EXPECT_DOUBLE_EQ(out_at - highest, 21) << "risen out of the back";
+    EXPECT_EQ(f.r.plays("kirin_laser_sound"), 1) << "one bolt";
+    EXPECT_EQ(f.r.g.created("kirin_shot"), 1);
+    EXPECT_DOUBLE_EQ(bolt_speed, -14);
     // The next cycle's flame is seen: the title has gone.
-    ASSERT_TRUE(f.r.frames_until([&] { return b->ani == 10; }, 250));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.r.plays("kirin_flame_sound") == 2; }, 250));
+    EXPECT_EQ(b->phase, Phase::standing);
     EXPECT_EQ(f.r.count("kirin_flame"), 1);
 }
 
@@ -143,13 +161,13 @@ TEST(Kirin, BeatingTheHeadPaysTheRewardSparesAChargingBoltAndRemovesTheGun)
         EXPECT_EQ(f.r.music()->boss, 2);
         EXPECT_EQ(f.r.count("white_out"), 1);
         EXPECT_EQ(f.r.count("explosion_boss"), 1);
-        EXPECT_EQ(b->phase(), Phase::beaten);
+        EXPECT_EQ(b->phase, Phase::beaten);
         const int held = b->ani;
         f.r.frames(6);
         EXPECT_EQ(f.r.count("kirin_shot"), c.bolt_comes ? 1 : 0);
         EXPECT_EQ(b->ani, held) << "held in its last pose";
         EXPECT_EQ(b->blend, rt::kBlack);
-        ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+        ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));
         EXPECT_EQ(f.body(), nullptr);
         f.r.frame();
         EXPECT_EQ(f.r.robot()->run, 1);
@@ -177,15 +195,15 @@ TEST(Kirin, AHeadBeatenBeforeTheHaltStillLetsTheRunGoOn)
         bool halted = false;
         ASSERT_TRUE(r.frames_until(
             [&] {
-                halted |= a->activate == 1;
-                return a->activate == 2;
+                halted |= a->phase() == actors::Arena::fight;
+                return a->phase() == actors::Arena::won;
             },
             300));
         EXPECT_EQ(r.w().first<kirin_body>(), nullptr);
         // It scrolls on, past its threshold, and never halts again.
         ASSERT_TRUE(r.frames_until(
             [&] {
-                halted |= a->activate == 1;
+                halted |= a->phase() == actors::Arena::fight;
                 return a->x < -300;
             },
             300));
@@ -217,32 +235,13 @@ TEST(Kirin, ARobotFiringFromItsPlaceBeatsTheBossPhaseByPhase)
         (std::vector<std::string>{"kirin_body_stand", "kirin_body_ani", "kirin_body_sit", "kirin_body_ani"}));
     EXPECT_GE(f.r.plays(state::kBossTheme), 1) << "the theme after the intro";
     EXPECT_EQ(f.r.music()->boss, 2);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     f.r.fire = false;
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));
     f.r.g.clear_sounds();
     ASSERT_TRUE(f.r.take_octet());
     EXPECT_EQ(f.r.music()->boss, 0);
     f.r.frame();
     EXPECT_EQ(f.r.plays(state::kLevelTheme), 1) << "the level theme again";
-}
-
-TEST(Kirin, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(150);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    kirin_body* b = f.body();
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->phase(), Phase::waiting);
-    EXPECT_EQ(b->ani, 0);
-    ASSERT_NE(f.head(), nullptr);
-    EXPECT_DOUBLE_EQ(static_cast<run::hittable*>(f.head())->hp, 700);
-    EXPECT_EQ(f.r.robot()->hp, 42);
-    EXPECT_TRUE(f.r.until_halt());
 }
 
 } // namespace

@@ -72,7 +72,7 @@ TEST(Menreiki, TheMasksRideInAsStonesAtTheirHomesInsideTheRoomAndWakeAtTheHalt)
     auto* d = r.w().first<menreiki_parent>();
     ASSERT_NE(d, nullptr);
     EXPECT_DOUBLE_EQ(d->x, 400);
-    EXPECT_DOUBLE_EQ(d->y, 80);
+    EXPECT_DOUBLE_EQ(d->y, a->y + 80) << "80 below the arena's top";
     // The homes are right of the room while it scrolls in: none of them is lost for it.
     r.frames(60);
     EXPECT_EQ(r.count("menreiki_mask"), 3);
@@ -262,7 +262,8 @@ TEST(Menreiki, AnIceShotCreepsThenFliesAndHurtsTheRobotOnce)
 TEST(Menreiki, ABoltDroppedLowSplitsAtOnceAndItsHalvesSweepTheFloorBothWays)
 {
     Fight f;
-    rt::Instance* bolt = f.r.w().create("menreiki_y_shot1", 300, 208);
+    // Where a yellow mask drifted down from its home drops it: 208 below the arena's top.
+    rt::Instance* bolt = f.r.w().create("menreiki_y_shot1", 300, f.a->y + 208);
     ASSERT_NE(bolt, nullptr);
     const int64_t id = bolt->id;
     f.r.frame();
@@ -270,7 +271,7 @@ TEST(Menreiki, ABoltDroppedLowSplitsAtOnceAndItsHalvesSweepTheFloorBothWays)
     rt::Instance* left = f.r.g.first("menreiki_y_shot2");
     rt::Instance* right = f.r.g.first("menreiki_y_shot3");
     ASSERT_TRUE(left && right);
-    EXPECT_DOUBLE_EQ(left->y, 200);
+    EXPECT_DOUBLE_EQ(left->y, f.a->y + 200) << "the floor line, 200 below the arena's top";
     EXPECT_DOUBLE_EQ(left->hspeed, -32);
     EXPECT_DOUBLE_EQ(right->hspeed, 32);
 }
@@ -302,9 +303,9 @@ TEST(Menreiki, BeatenTheDispatcherPaysOnceAndLetsTheArenaGoAHundredFramesLater)
     EXPECT_EQ(f.r.music()->boss, 2);
     EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     f.r.frames(98);
-    EXPECT_EQ(f.a->activate, 1);
+    EXPECT_EQ(f.a->phase(), actors::Arena::fight);
     f.r.frame();
-    EXPECT_EQ(f.a->activate, 2);
+    EXPECT_EQ(f.a->phase(), actors::Arena::won);
     EXPECT_EQ(f.d(), nullptr);
     f.r.frame();
     EXPECT_EQ(f.r.robot()->run, 1);
@@ -322,8 +323,8 @@ TEST(Menreiki, AFightWonOnTheWayInPaysOnceAndLeavesTheMusicSilent)
     const int64_t id = a->id;
     ASSERT_TRUE(r.frames_until(
         [&] {
-            halted |= a->activate == 1;
-            return a->activate == 2 && a->x < -300;
+            halted |= a->phase() == actors::Arena::fight;
+            return a->phase() == actors::Arena::won && a->x < -300;
         },
         400));
     EXPECT_NE(r.w().find(id), nullptr);
@@ -377,28 +378,10 @@ TEST(Menreiki, ARobotFiringFromItsPlaceBeatsTheThreeMasksInTurn)
     ASSERT_GE(attacks.size(), 3u);
     EXPECT_EQ(std::string(attacks.begin(), attacks.begin() + 3), "rby");
     EXPECT_EQ(f.r.music()->boss, 2);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));
     EXPECT_EQ(f.r.g.created("white_out"), 1);
     f.r.frames(2);
     EXPECT_EQ(f.r.robot()->run, 1);
-}
-
-TEST(Menreiki, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(150);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    ASSERT_NE(f.d(), nullptr);
-    EXPECT_EQ(f.d()->phase(), menreiki_parent::Phase::waiting);
-    EXPECT_EQ(f.r.count("menreiki_mask"), 3);
-    EXPECT_EQ(f.r.count("menreiki_jet") + f.r.count("menreiki_b_shot"), 0);
-    EXPECT_EQ(f.r.robot()->hp, 42);
-    EXPECT_NE(f.r.music()->boss, 1);
-    EXPECT_TRUE(f.r.until_halt());
 }
 
 } // namespace

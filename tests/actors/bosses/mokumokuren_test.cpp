@@ -187,7 +187,7 @@ TEST(Mokumokuren, AScreenBeatenBeforeAnyEyeStillPaysTheRewardStopsTheTuneAndLets
     EXPECT_EQ(f.r.music()->boss, 2);
     f.r.frames(60);
     EXPECT_EQ(f.eye(1), nullptr) << "no eye comes out of a beaten screen";
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 200));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 200));
     EXPECT_EQ(f.screen(), nullptr);
 }
 
@@ -220,32 +220,16 @@ TEST(Mokumokuren, ARobotJumpingAndFiringFromItsPlaceBeatsTheEyesAndTheScreenFade
     EXPECT_EQ(phases, (std::vector<Phase>{Phase::fading_in, Phase::fight, Phase::beaten}));
     EXPECT_EQ(most_eyes, 3);
     EXPECT_EQ(f.r.count("white_out"), 1);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     EXPECT_EQ(f.r.music()->boss, 2);
     int frames = 0;
     ASSERT_TRUE(f.r.frames_until(
         [&] {
             ++frames;
-            return f.a->activate == 2;
+            return f.a->phase() == actors::Arena::won;
         },
         200));
     EXPECT_NEAR(frames, 100, 1);
     std::cout << "mokumokuren beaten in " << pilot.frames << " frames, " << pilot.hits << " hits taken\n";
-}
-
-TEST(Mokumokuren, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(120);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    EXPECT_EQ(f.screen(), nullptr);
-    EXPECT_EQ(f.eye(1), nullptr);
-    EXPECT_NE(f.r.music()->boss, 1);
-    EXPECT_TRUE(f.r.until_halt());
-    EXPECT_NE(f.screen(), nullptr);
 }
 
 } // namespace

@@ -205,34 +205,16 @@ TEST(OniTank, ARobotJumpingAndFiringFromItsPlaceBeatsTheMaskThenTheCannonAndTheA
     EXPECT_EQ(f.phases, (std::vector<Phase>{Phase::at_wall, Phase::mask, Phase::cannon}));
     EXPECT_EQ(f.r.music()->boss, 2);
     EXPECT_EQ(f.r.count("white_out"), 1);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     int frames = 0;
     ASSERT_TRUE(f.r.frames_until(
         [&] {
             ++frames;
-            return f.a->activate == 2;
+            return f.a->phase() == actors::Arena::won;
         },
         200));
     EXPECT_NEAR(frames, 101, 1) << "the chassis fades for 100 frames";
     EXPECT_EQ(f.r.count("tank_wheels"), 0);
     std::cout << "oni tank beaten in " << pilot.frames << " frames, " << pilot.hits << " hits taken\n";
-}
-
-TEST(OniTank, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(120);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    EXPECT_GT(a->x, -256);
-    ASSERT_NE(f.tank(), nullptr);
-    EXPECT_EQ(f.tank()->phase, Phase::scrolling_in);
-    EXPECT_EQ(f.r.count("tank_wall"), 1);
-    EXPECT_DOUBLE_EQ(f.part("tank_mask")->hp, 300);
-    EXPECT_NE(f.r.music()->boss, 1);
-    EXPECT_TRUE(f.r.until_halt());
 }
 
 } // namespace

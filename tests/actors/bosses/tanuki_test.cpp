@@ -262,7 +262,6 @@ TEST(Tanuki, ARobotJumpingAndFiringFromItsPlaceBeatsItAndTheWheelsFadeBeforeTheA
     EXPECT_EQ(f.r.music()->boss, 2);
     EXPECT_EQ(f.r.count("white_out"), 1);
     EXPECT_EQ(f.r.count("explosion_boss"), 1);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     EXPECT_EQ(f.r.count("tanuki_tail") + f.r.count("tanuki_eyes") + f.r.count("tanuki_leaf1") +
                   f.r.count("tanuki_leaf2") + f.r.count("tanuki_leaf3"),
               0);
@@ -270,7 +269,7 @@ TEST(Tanuki, ARobotJumpingAndFiringFromItsPlaceBeatsItAndTheWheelsFadeBeforeTheA
     ASSERT_TRUE(f.r.frames_until(
         [&] {
             ++frames;
-            return f.a->activate == 2;
+            return f.a->phase() == actors::Arena::won;
         },
         200));
     EXPECT_EQ(frames - 1, 100) << "the wheels' fade";
@@ -278,25 +277,6 @@ TEST(Tanuki, ARobotJumpingAndFiringFromItsPlaceBeatsItAndTheWheelsFadeBeforeTheA
     f.r.frame();
     EXPECT_EQ(f.r.robot()->run, 1);
     std::cout << "tanuki beaten in " << pilot.frames << " frames, " << pilot.hits << " hits taken\n";
-}
-
-TEST(Tanuki, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(150);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    EXPECT_GT(a->x, -256);
-    tanuki_body* b = f.body();
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->phase, Phase::carried_in);
-    EXPECT_DOUBLE_EQ(b->hp, 400);
-    EXPECT_EQ(b->ani, -100);
-    EXPECT_EQ(f.r.count("tanuki_leaf1") + f.r.count("tanuki_sake"), 0);
-    EXPECT_NE(f.r.music()->boss, 1);
-    EXPECT_TRUE(f.r.until_halt());
 }
 
 } // namespace

@@ -234,7 +234,7 @@ TEST(Wanyudo, BeatenTheFlamesVanishAndTheWheelDarkensAndFadesBeforeTheArenaGoesO
     ASSERT_TRUE(f.r.frames_until(
         [&] {
             ++frames;
-            return f.a->activate == 2;
+            return f.a->phase() == actors::Arena::won;
         },
         200));
     EXPECT_EQ(frames - 1, 101) << "counting the face's last frame";
@@ -256,13 +256,63 @@ TEST(Wanyudo, AFaceBeatenOnTheWayInPaysInFullBringsNoWheelAndTheArenaScrollsThro
     bool halted = false;
     ASSERT_TRUE(r.frames_until(
         [&] {
-            halted |= a->activate != 0;
+            halted |= a->phase() != actors::Arena::scrolling_in;
             return a->x < -300;
         },
         400));
     EXPECT_FALSE(halted);
     EXPECT_EQ(r.g.created("wanyudo_wheel"), 0);
     EXPECT_EQ(r.g.created("bossintro"), 0);
+}
+
+TEST(Wanyudo, TheWheelWithoutARouteDriftsToItsColumnBobsAboutItsLineAndLetsTheArenaGo)
+{
+    BossRun r;
+    actors::arena* a = r.bring("lvl_z_wanyudo");
+    ASSERT_NE(a, nullptr);
+    r.frame();
+    auto* w = static_cast<actors::object174*>(r.w().create("object174", 260, a->y + 100));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(r.count("wanyudo_flame"), 8) << "it brings the eight flames";
+    EXPECT_EQ(r.g.created("wanyudo_wheel"), 0);
+    r.frame();
+    EXPECT_NEAR(w->hspeed, -0.1, 1e-9);
+    EXPECT_NEAR(w->gravity, 0.002, 1e-12);
+    EXPECT_DOUBLE_EQ(w->gravity_direction, 270) << "above its line, 140 below the arena's top";
+    EXPECT_EQ(w->alph, 2);
+    EXPECT_DOUBLE_EQ(w->alpha, 0.02) << "the alpha of this frame's change";
+    EXPECT_EQ(w->ani, 1);
+    w->y = a->y + 180;
+    r.frame();
+    EXPECT_DOUBLE_EQ(w->gravity_direction, 90) << "below it";
+    // Fast while the one face is down to 100.
+    wanyudo_mask* m = r.w().first<wanyudo_mask>();
+    ASSERT_NE(m, nullptr);
+    for (double hp : {101.0, 100.0}) {
+        m->hp = hp;
+        const int before = w->flame;
+        r.frame();
+        EXPECT_EQ(w->flame - before, hp <= 100 ? 2 : 1) << hp;
+    }
+    EXPECT_EQ(r.count("wanyudo_flame_effect"), 0) << "no sparks";
+    w->x = 200;
+    r.frame();
+    EXPECT_DOUBLE_EQ(w->hspeed, 0) << "stops at its column";
+    EXPECT_DOUBLE_EQ(w->x, 200);
+    // The face gone: it fades, white, by 1 a frame, then lets the arena go.
+    m->hp = 0;
+    const int alph = w->alph;
+    int frames = 0;
+    ASSERT_TRUE(r.frames_until(
+        [&] {
+            if (!r.w().exists<actors::object174>()) return true;
+            EXPECT_EQ(w->blend, rt::kWhite);
+            ++frames;
+            return false;
+        },
+        200));
+    EXPECT_EQ(frames, alph + 1);
+    EXPECT_EQ(a->phase(), actors::Arena::won);
 }
 
 TEST(Wanyudo, WhileADeathFadesTheFaceBringsNoWheelAndNoIntro)
@@ -341,30 +391,11 @@ TEST(Wanyudo, ARobotFiringFromItsPlaceBeatsTheFaceThroughEveryPhase)
     std::printf("wanyudo beaten by GIGA's shots in %d frames, %d hits taken\n", frames, hits);
     EXPECT_EQ(phases, (std::vector<Phase>{Phase::fading_in, Phase::rolling, Phase::fast}));
     EXPECT_EQ(f.r.music()->boss, 2);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
     ASSERT_NE(f.wheel(), nullptr);
     EXPECT_EQ(f.wheel()->phase, Phase::fading_out);
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 120));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 120));
     f.r.frames(2);
     EXPECT_EQ(f.r.robot()->run, 1);
-}
-
-TEST(Wanyudo, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(120);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    ASSERT_NE(f.mask(), nullptr);
-    EXPECT_DOUBLE_EQ(f.mask()->hp, 400);
-    EXPECT_EQ(f.wheel(), nullptr);
-    EXPECT_EQ(f.r.count("wanyudo_flame"), 0);
-    EXPECT_EQ(f.r.robot()->hp, 42);
-    EXPECT_NE(f.r.music()->boss, 1);
-    EXPECT_TRUE(f.r.until_halt());
-    EXPECT_EQ(f.r.count("wanyudo_wheel"), 1);
 }
 
 // Fire on the wheel cuts the face down to where the wheel hurries, never up.

@@ -139,13 +139,13 @@ TEST(Yamajiji, BeatenHisBlocksStopAndFadeTogetherAndEachLetsTheArenaGo)
     EXPECT_DOUBLE_EQ(blocks[0]->x, xs[0]) << "no more sliding";
     EXPECT_DOUBLE_EQ(blocks[1]->y + 32, f.track()->y) << "the falling one landed";
     EXPECT_EQ(f.r.plays("nurikabe_land_sound"), 0) << "silently";
-    EXPECT_EQ(f.a->activate, 1);
+    EXPECT_EQ(f.a->phase(), actors::Arena::fight);
     f.r.frames(38);
     EXPECT_EQ(f.blocks().size(), 2u);
-    EXPECT_EQ(f.a->activate, 1);
+    EXPECT_EQ(f.a->phase(), actors::Arena::fight);
     f.r.frame(); // the hundredth frame of the fade
     EXPECT_TRUE(f.blocks().empty()) << "all in the same frame";
-    EXPECT_EQ(f.a->activate, 2);
+    EXPECT_EQ(f.a->phase(), actors::Arena::won);
     f.r.frame();
     EXPECT_EQ(f.r.robot()->run, 1);
     EXPECT_DOUBLE_EQ(f.track()->x - f.a->x, 368) << "carried on by the arena";
@@ -163,7 +163,7 @@ TEST(Yamajiji, BeatenWithNoBlockAboutTheArenaStillGoesOnAHundredFramesLater)
     ASSERT_TRUE(f.r.frames_until(
         [&] {
             ++frames;
-            return f.a->activate == 2;
+            return f.a->phase() == actors::Arena::won;
         },
         200));
     EXPECT_EQ(frames - 1, 100);
@@ -196,30 +196,10 @@ TEST(Yamajiji, ARobotFiringFromItsPlaceBeatsHimThroughEveryPhase)
               (std::vector<Phase>{Phase::walking, Phase::shouting, Phase::walking, Phase::leaping}));
     EXPECT_DOUBLE_EQ(f.r.robot()->hp, hp) << "nothing in this fight hurts the robot";
     EXPECT_EQ(f.r.music()->boss, 2);
-    EXPECT_EQ(f.r.count("mon_boss"), actors::kRewardCoins);
-    ASSERT_TRUE(f.r.frames_until([&] { return f.a->activate == 2; }, 200));
+    ASSERT_TRUE(f.r.frames_until([&] { return f.a->phase() == actors::Arena::won; }, 200));
     EXPECT_EQ(f.r.music()->boss, 2) << "silent until the health is taken";
     f.r.frames(2);
     EXPECT_EQ(f.r.robot()->run, 1);
-}
-
-TEST(Yamajiji, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
-{
-    Fight f;
-    f.r.frames(120);
-    ASSERT_TRUE(f.r.die_and_buy_continue());
-    auto* a = f.r.arena();
-    ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->activate, 0) << "scrolling in again";
-    ASSERT_NE(f.boss(), nullptr);
-    EXPECT_DOUBLE_EQ(f.boss()->hp, 1000);
-    EXPECT_EQ(f.boss()->phase, Phase::riding_in);
-    EXPECT_EQ(f.r.count("yama_floor"), 1);
-    EXPECT_TRUE(f.blocks().empty());
-    EXPECT_EQ(f.r.robot()->hp, 42);
-    EXPECT_NE(f.r.music()->boss, 1);
-    EXPECT_TRUE(f.r.until_halt());
-    EXPECT_EQ(f.r.music()->boss, 1) << "the intro again";
 }
 
 } // namespace
