@@ -121,11 +121,11 @@ std::string_view legacy_regular(int lvl)
 void create_dev_tools()
 {
     rt::World& w = rt::world();
-    w.create("heart", 0, 0);
-    w.create("plus_button", 456, 24);
+    w.create<heart>(0, 0);
+    w.create("plus_button", 456, 24); // two rows of one class
     w.create("minus_button", 496, 24);
-    w.create("draw_number", 0, 0);
-    w.create("draw_lvl_number", 0, 0);
+    w.create<draw_number>(0, 0);
+    w.create<draw_lvl_number>(0, 0);
 }
 
 void heal_robots()

@@ -61,8 +61,7 @@ rt::Instance* first_named(std::string_view kind)
 
 int count_named(std::string_view kind)
 {
-    const rt::Kind* k = rt::world().kind(kind);
-    return k ? rt::world().count(*k) : 0;
+    return state::live(kind);
 }
 
 rt::Instance* create_named(std::string_view kind, double x, double y)
@@ -77,8 +76,7 @@ void destroy_every(std::string_view kind)
 
 void set_on_every(std::string_view kind, std::string_view field, double value)
 {
-    if (const rt::Kind* k = rt::world().kind(kind))
-        rt::world().each(*k, [&](rt::Instance& i) { rt::write_number(i, field, value); });
+    state::set_on_every(kind, field, value);
 }
 
 void play(std::string_view sound)

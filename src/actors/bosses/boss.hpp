@@ -96,7 +96,7 @@ bool fade_out(rt::Instance& part, int& alph, int end = 0);
 // Step 3: the arena of this kind scrolls on (every instance; none when none).
 void release_arena(std::string_view arena_kind);
 
-// ---- what the fights reach
+// ---- what the fights reach (the by-name ones forward to state/links.hpp)
 
 // The robot, or nullptr after its death.
 rt::Instance* robot();
