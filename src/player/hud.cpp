@@ -15,11 +15,9 @@ constexpr double kCounterX = 508, kCounterY = 12;
 constexpr double kPixelsPerHp = 8;
 constexpr double kBarFull = 335, kBarWell = 336, kBarH = 15;
 constexpr double kTrailFall = 4;
-// Life runs amber to gold, the trail of damage just taken red, battery life teal to green: the
-// meanings stay, in tones calm enough that the bar does not outshine the run below it.
-constexpr rt::Color kOrange = rt::rgb(196, 112, 52), kYellow = rt::rgb(226, 196, 104);
-constexpr rt::Color kDarkRed = rt::rgb(40, 12, 20), kRed = rt::rgb(172, 52, 60);
-constexpr rt::Color kTeal = rt::rgb(36, 104, 112), kGreen = rt::rgb(92, 192, 132);
+constexpr rt::Color kOrange = rt::rgb(255, 128, 0), kYellow = rt::rgb(255, 255, 0);
+constexpr rt::Color kDarkRed = rt::rgb(34, 0, 0), kRed = rt::rgb(255, 0, 0);
+constexpr rt::Color kTeal = rt::rgb(0, 128, 128), kGreen = rt::rgb(0, 255, 64);
 constexpr rt::Color kCoinShadow = rt::rgb(70, 112, 134), kCoinText = rt::rgb(197, 226, 243);
 constexpr rt::Color kHintShadow = rt::rgb(94, 17, 17);
 

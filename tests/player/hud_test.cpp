@@ -30,9 +30,10 @@ std::vector<Bar> bars(Rig& r, const lifebar& b)
     return out;
 }
 
-constexpr rt::Color kOrange = rt::rgb(196, 112, 52), kYellow = rt::rgb(226, 196, 104);
-constexpr rt::Color kDarkRed = rt::rgb(40, 12, 20), kRed = rt::rgb(172, 52, 60);
-constexpr rt::Color kTeal = rt::rgb(36, 104, 112), kGreen = rt::rgb(92, 192, 132);
+// Life orange to yellow, the trail of damage dark red to red, battery life teal to green.
+constexpr rt::Color kOrange = rt::rgb(255, 128, 0), kYellow = rt::rgb(255, 255, 0);
+constexpr rt::Color kDarkRed = rt::rgb(34, 0, 0), kRed = rt::rgb(255, 0, 0);
+constexpr rt::Color kTeal = rt::rgb(0, 128, 128), kGreen = rt::rgb(0, 255, 64);
 
 std::vector<rt::DrawnText> texts_now(Rig& r, const std::string& text)
 {
