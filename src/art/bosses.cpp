@@ -538,10 +538,21 @@ Canvas spider_legs(int f, Pixel col)
 
 void register_jorogumo(rt::Assets& a)
 {
-    add(a, ImageDef("joro_mask", face(48, 56, pal::paper, pal::violet, pal::magenta, false, 1)).box());
-    add(a, ImageDef("joro_body", body(96, 72, pal::violet, pal::rose, pal::gold)).box());
-    add(a, ImageDef("joro_bleg_ani", frames(7, [](int f) { return spider_legs(f, pal::dusk); })).none());
-    add(a, ImageDef("joro_fleg_ani", frames(7, [](int f) { return spider_legs((f + 1) % 7, pal::violet); }))
+    // Settled, the mask stands 112 above the arena's ground: the legs are drawn 30 below their
+    // position so their feet reach it, the body 12 below so it rests on them, and the face 30
+    // below, between the legs, where a standing robot's shots meet it.
+    auto lowered = [](const Canvas& c, int by) {
+        Canvas out(c.w(), c.h() + by);
+        out.blit(c, 0, by);
+        return out;
+    };
+    add(a, ImageDef("joro_mask", lowered(face(48, 56, pal::paper, pal::violet, pal::magenta, false, 1), 30))
+               .box());
+    add(a, ImageDef("joro_body", lowered(body(96, 72, pal::violet, pal::rose, pal::gold), 12)).box());
+    add(a, ImageDef("joro_bleg_ani", frames(7, [&](int f) { return lowered(spider_legs(f, pal::dusk), 30); }))
+               .none());
+    add(a, ImageDef("joro_fleg_ani",
+                    frames(7, [&](int f) { return lowered(spider_legs((f + 1) % 7, pal::violet), 30); }))
                .none());
     // A spider drawn facing left, so an unturned one moves left.
     auto spider = frames(2, [](int f) {
@@ -667,8 +678,9 @@ void register_menreiki(rt::Assets& a)
     add(a, ImageDef("menreiki_blue_shot_a", ice(false)).box(8, 0, 32, 16));
     add(a, ImageDef("menreiki_blue_shot_b", ice(true)).box());
     add(a, ImageDef("menreiki_y_shot1", zap(16, 8, pal::coin).rotated90()).box());
-    Canvas sweep(24, 8);
-    sweep.ellipse(0, 0, 24, 8, pal::coin).ellipse(4, 2, 16, 4, pal::white);
+    // Its line lies 56 above the arena's ground: drawn 48 below it, it runs along the floor.
+    Canvas sweep(24, 56);
+    sweep.ellipse(0, 48, 24, 8, pal::coin).ellipse(4, 50, 16, 4, pal::white);
     sweep.outline(pal::coin_dk);
     add(a, ImageDef("menreiki_y_shot2", sweep).box());
     add(a, ImageDef("menreiki_y_shot3", sweep).box());
@@ -708,16 +720,6 @@ void register_chirizuka(rt::Assets& a)
                                c.outline(pal::ink);
                                return c;
                            }))
-               .none());
-    add(a, ImageDef("chirizuka_handle",
-                    [] {
-                        Canvas c(24, 24);
-                        c.thick_line(12, 12, 21, 12, 3, pal::stone_lt)
-                            .disc(21, 12, 3, pal::red)
-                            .disc(12, 12, 3, pal::stone);
-                        c.outline(pal::ink);
-                        return c;
-                    }())
                .none());
     {
         // Placed 122 below the head's top, it reaches up to the head's chin and down into the box.

@@ -2,11 +2,11 @@
 // them (equip_lists.cpp), the first-visit tutorial (equip_tutorial.cpp) and SELECT!, which saves
 // the loadout and goes on to the level menu.
 //
-// Three flags carry the game's one name "locked" and are kept apart here:
-//   locked of equip_button (confirm_button::locked) - the screen lock: a list, popup or tutorial page
-//                                                      is open; the slots and SELECT! ignore clicks;
-//   equip_list::popup_open                          - a popup of that list is open;
-//   list_entry::not_owned                           - the robot does not own the entry's item.
+// Three kinds carry a field "locked", each with its own meaning:
+//   equip_button (confirm_button::locked) - the screen lock: a list, popup or tutorial page is open;
+//                                           the slots and SELECT! ignore clicks;
+//   equip_list::locked                    - a popup of that list is open;
+//   list_entry::locked                    - the robot does not own the entry's item.
 #pragma once
 
 #include "screens/widgets.hpp"

@@ -62,7 +62,7 @@ void close_list(Slot slot)
 // A popup of a list holds the list's entries and its close button while it is open.
 void hold_list(Slot slot, int held)
 {
-    if (equip_list* l = list_of(slot)) l->popup_open = held;
+    if (equip_list* l = list_of(slot)) l->locked = held;
 }
 
 Slot slot_of(const rt::Instance& i)
@@ -94,7 +94,7 @@ void label_first(const std::string& kind, const std::string& text)
 void equip_list::on_create()
 {
     popup_panel::on_create();
-    popup_open = 0;
+    locked = 0;
     rt::world().create<equipmenu_txt>(0, 0);
 }
 
@@ -107,7 +107,7 @@ void equip_list::on_destroy()
 void equip_list::fields(rt::Fields& f)
 {
     popup_panel::fields(f);
-    f.field("popup_open", popup_open);
+    f.field("locked", locked);
 }
 
 void equip_list::block()
@@ -134,21 +134,21 @@ void list_entry::on_create()
         if (!image.empty()) set_image(image);
         image_speed = 1;
     }
-    not_owned = owns(p.slot, p.choice) ? 0 : 1;
-    if (not_owned == 1) alpha = kNotOwnedAlpha;
+    locked = owns(p.slot, p.choice) ? 0 : 1;
+    if (locked == 1) alpha = kNotOwnedAlpha;
 }
 
 bool list_entry::accepts_click()
 {
     // A popup of the list may lie over the entry; the click is its button's.
     const equip_list* l = list_of(piece().slot);
-    return l && l->popup_open == 0;
+    return l && l->locked == 0;
 }
 
 void list_entry::on_press()
 {
     const ListPiece& p = piece();
-    set_unlocked(p.slot, not_owned == 1 ? 0 : 1);
+    set_unlocked(p.slot, locked == 1 ? 0 : 1);
     play_sound(kClickSound);
     worn(p.slot) = p.choice;
     state::create_named(family(p.slot).details, kPopupX, kPopupY);
@@ -157,7 +157,7 @@ void list_entry::on_press()
 void list_entry::fields(rt::Fields& f)
 {
     Instance::fields(f);
-    f.field("not_owned", not_owned);
+    f.field("locked", locked);
 }
 
 // ---------------------------------------------------------------- close button
@@ -171,7 +171,7 @@ void list_close::on_create()
 bool list_close::accepts_click()
 {
     const equip_list* l = list_of(slot());
-    return l && l->popup_open == 0;
+    return l && l->locked == 0;
 }
 
 void list_close::on_press()

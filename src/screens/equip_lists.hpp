@@ -19,7 +19,7 @@ struct sel_parent : rt::Object<sel_parent, rt::Instance> {};
 // equipmenu_body, equipmenu_leg, equipmenu_arm.
 struct equip_list : rt::Object<equip_list, popup_panel> {
     using kind_data = ListPiece;
-    int popup_open = 0; // "locked" of the list: 1 while its details or locked popup is open
+    int locked = 0; // 1 while its details or locked popup is open: its entries and close ignore clicks
 
     Slot slot() const { return kind->data_as<ListPiece>()->slot; }
     void on_create() override;
@@ -32,7 +32,7 @@ struct equip_list : rt::Object<equip_list, popup_panel> {
 // sel_b0 ... sel_b4, sel_l0 ... sel_l4, sel_a0, sel_a1.
 struct list_entry : rt::Object<list_entry, menu_button> {
     using kind_data = ListPiece;
-    int not_owned = 0; // "locked" of the entry: the robot does not own its item; set at creation
+    int locked = 0; // 1 when the robot does not own the entry's item; set at creation
 
     list_entry() { choosing = true; }
     const ListPiece& piece() const { return *kind->data_as<ListPiece>(); }

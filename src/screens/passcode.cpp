@@ -199,7 +199,13 @@ void passcode_message_txt::on_draw()
 void passcode_message_txt::fields(rt::Fields& f)
 {
     Instance::fields(f);
-    f.field("code", code);
+    if (code != Outcome::granted) {
+        f.field("code", code);
+        return;
+    }
+    std::string accepted(state::kPromoPasscode);
+    f.field("code", accepted);
+    if (accepted != state::kPromoPasscode) code = Outcome::invalid;
 }
 
 void passcode_message_ok_button::on_press()

@@ -45,9 +45,10 @@ struct passcode_message : rt::Object<passcode_message, popup_panel> {
     void block() override;
     void make_pieces() override;
 };
-// Decides the outcome once, at its creation, and draws it.
+// Decides the outcome once, at its creation, and draws it. Its field `code` reads 0 (invalid), 1
+// (already used) or, on a success, the accepted code's text.
 struct passcode_message_txt : rt::Object<passcode_message_txt, rt::Instance> {
-    enum class Outcome { invalid = 0, used = 1, granted = 2 };
+    enum class Outcome { invalid = 0, used = 1, granted };
     Outcome code = Outcome::invalid;
     void on_create() override;
     void on_draw() override;

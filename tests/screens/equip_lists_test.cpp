@@ -2,11 +2,13 @@
 // weapon families.
 #include "equip_fixture.hpp"
 
+#include "harness/scenario.hpp"
 #include "screens/equip_lists.hpp"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
 
 using equip_fixture::Equip;
 using equip_fixture::kSeen;
@@ -38,7 +40,7 @@ TEST(EquipLists, EveryRowOfTheBodyListsStateTable)
         std::vector<Step> steps;
         int worn;
         int unlocked;
-        int popup_open; // -1: no list
+        int locked; // -1: no list
         int lock;
         const char* popup; // the popup open after the last step, or nullptr
     };
@@ -117,18 +119,18 @@ TEST(EquipLists, EveryRowOfTheBodyListsStateTable)
         }
         EXPECT_EQ(e.mc().equip_body, r.worn);
         EXPECT_EQ(e.g().first<screens::equip_slot>()->unlocked, r.unlocked);
-        if (r.popup_open < 0) {
+        if (r.locked < 0) {
             EXPECT_EQ(e.count("sel_parent"), 0);
             EXPECT_EQ(e.count("equipmenu_txt"), 0);
         } else {
             ASSERT_NE(list(e), nullptr);
-            EXPECT_EQ(list(e)->popup_open, r.popup_open);
+            EXPECT_EQ(list(e)->locked, r.locked);
         }
         EXPECT_EQ(e.lock(), r.lock);
         for (const char* p : {"equipselect_body", "equiplocked_body"})
             EXPECT_EQ(e.count(p), r.popup && std::string(r.popup) == p ? 1 : 0) << p;
         // The entries and the close button come with the list's fifth frame handler.
-        if (r.popup_open >= 0 && r.steps.size() > 1) {
+        if (r.locked >= 0 && r.steps.size() > 1) {
             EXPECT_EQ(e.count("list_entry"), 5);
             EXPECT_EQ(e.first("equipmenu_body_close")->x, 416);
         }
@@ -336,7 +338,7 @@ TEST(EquipLists, OneClickNeverBothClosesAPopupAndActsBeneathIt)
     e.g().click(300, 176);
     e.g().run(1);
     EXPECT_EQ(e.count("equipselect_body"), 0);
-    EXPECT_EQ(list(e)->popup_open, 0);
+    EXPECT_EQ(list(e)->locked, 0);
     EXPECT_EQ(e.mc().equip_body, 2);
     EXPECT_EQ(e.sounds(), std::vector<std::string>{"back_sound"});
     // While a popup is open, the entries and the close button do nothing.
@@ -419,4 +421,30 @@ TEST(EquipLists, EveryItemAndWeaponLooksItsOwnAtFullAndSlotSize)
                 EXPECT_GE(diff, size.min_diff) << size.name(stems[a]) << " and " << size.name(stems[b]);
             }
     }
+}
+
+TEST(EquipLists, ScenariosReadTheLockOfAListAndOfItsEntries)
+{
+    // GIGA on a fresh save: through the tutorial, the body list opened, then an entry's details.
+    const std::string scenario = "room select\n"
+                                 "show equipmenu_body locked\n"
+                                 "show sel_b1 locked\n"
+                                 "at 3 click 144 64\nat 5 click 264 260\nat 32 click 264 184\n"
+                                 "at 40 click 264 184\nat 46 click 184 94\nat 55 click 352 122\n"
+                                 "at 33 mouse 500 280\nat 47 mouse 500 280\nat 56 mouse 500 280\n"
+                                 "print 53 61\n";
+    std::stringstream out, err;
+    ASSERT_EQ(harness::run_text(scenario, out, err), 0) << err.str();
+    auto locked = [](const std::string& line, const std::string& kind) {
+        const size_t at = line.find("\"kind\":\"" + kind + "\"");
+        if (at == std::string::npos) return std::string("none");
+        const size_t field = line.find("\"locked\":", at);
+        return line.substr(field + 9, 1);
+    };
+    std::string browsing, details;
+    ASSERT_TRUE(std::getline(out, browsing));
+    ASSERT_TRUE(std::getline(out, details));
+    EXPECT_EQ(locked(browsing, "equipmenu_body"), "0") << "its entries answer";
+    EXPECT_EQ(locked(browsing, "sel_b1"), "1") << "an item GIGA does not own";
+    EXPECT_EQ(locked(details, "equipmenu_body"), "1") << "a popup of the list is open";
 }

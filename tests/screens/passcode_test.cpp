@@ -1,6 +1,7 @@
 // The passcode screen: the ball toggle, the digit order, the popup's lock, and the promotional
 // code paying once, in the same visit and after a restart.
 #include "menu_fixture.hpp"
+#include "runtime/fields.hpp"
 #include "screens/passcode.hpp"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 using menu_fixture::Menu;
 using menu_fixture::MenuSetup;
-using Outcome = screens::passcode_message_txt::Outcome;
 
 namespace {
 
@@ -54,14 +54,21 @@ bool shows(Menu& m, const std::string& text)
     return std::any_of(t.begin(), t.end(), [&](auto& d) { return d.text == text && d.color == rt::kWhite; });
 }
 
-// ENTER, then the frames until the popup's text exists; returns the outcome it decided.
-Outcome press_enter(Menu& m)
+// ENTER, then the frames until the popup's text exists; returns its field `code` as a scenario
+// prints it: a number, or a text in quotes ("none" without the popup).
+std::string press_enter(Menu& m)
 {
     m.click_on("passcode_enter");
     m.g().run_until([&] { return m.g().count("passcode_message_txt") == 1; }, 10);
     m.g().run(1);
-    const auto* t = m.g().first<screens::passcode_message_txt>();
-    return t ? t->code : Outcome::invalid;
+    rt::Instance* t = m.g().first("passcode_message_txt");
+    if (!t) return "none";
+    if (double v = 0; rt::read_number(*t, "code", v)) return std::to_string(static_cast<int>(v));
+    std::string text = "none";
+    rt::with_field(*t, "code", [&](const rt::FieldRef& f) {
+        if (auto* s = std::get_if<std::string*>(&f.place)) text = '"' + **s + '"';
+    });
+    return text;
 }
 
 void press_ok(Menu& m)
@@ -156,7 +163,7 @@ TEST(Passcode, WrongPatternsAreInvalidAndWriteNothing)
         Menu m(passcode());
         m.g().run(1);
         enter_pattern(m, pattern);
-        EXPECT_EQ(press_enter(m), Outcome::invalid);
+        EXPECT_EQ(press_enter(m), "0");
         EXPECT_TRUE(shows(m, "Invalid code."));
         EXPECT_EQ(m.mc().account_mon, 0);
         EXPECT_FALSE(m.g().save_exists());
@@ -187,7 +194,7 @@ TEST(Passcode, ThePromotionalCodePaysOnceInTheVisitAndAfterARestart)
         Menu m(passcode("[account]\nmon = 40\n"));
         m.g().run(1);
         enter_pattern(m, kCode);
-        EXPECT_EQ(press_enter(m), Outcome::granted);
+        EXPECT_EQ(press_enter(m), '"' + std::string(kCode) + '"') << "a success reads the code itself";
         EXPECT_TRUE(shows(m, "You unlocked 500 coins!"));
         EXPECT_TRUE(shows(m, "OK!"));
         EXPECT_EQ(m.mc().account_mon, 540);
@@ -203,7 +210,7 @@ TEST(Passcode, ThePromotionalCodePaysOnceInTheVisitAndAfterARestart)
         EXPECT_EQ(code_of(m), kCode) << "the pattern stays";
 
         const std::string after_first = m.g().save_text();
-        EXPECT_EQ(press_enter(m), Outcome::used);
+        EXPECT_EQ(press_enter(m), "1");
         EXPECT_TRUE(shows(m, "Passcode has already been used."));
         EXPECT_EQ(m.mc().account_mon, 540);
         EXPECT_EQ(m.g().save_text(), after_first);
@@ -213,7 +220,7 @@ TEST(Passcode, ThePromotionalCodePaysOnceInTheVisitAndAfterARestart)
     Menu again(s);
     again.g().run(1);
     enter_pattern(again, kCode);
-    EXPECT_EQ(press_enter(again), Outcome::used);
+    EXPECT_EQ(press_enter(again), "1");
     EXPECT_EQ(again.mc().account_mon, 540);
     EXPECT_EQ(again.g().save_text(), save);
 }

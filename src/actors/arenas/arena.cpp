@@ -131,9 +131,9 @@ const std::vector<ArenaRow>& arena_rows()
                       kPanelA,
                       kPanelB,
                       {"chirizuka_bg", 0, 0},
-                      {"chirizuka_box", 448, 224, true},
-                      {"chirizuka_lid", 448, 224, true},
-                      {"chirizuka_handle", 448, 224, true}},
+                      {"chirizuka_box", 448, on_arena(224), true},
+                      {"chirizuka_lid", 448, on_arena(224), true},
+                      {"chirizuka_handle", 448, on_arena(224), true}},
          .boss = "chirizuka_box"},
     };
     return rows;
@@ -211,7 +211,8 @@ void arena::on_end_step()
         if (row().coins_follow_on) {
             if (auto* g = rt::world().first<player::giga>()) g->run = 1;
             if (const rt::Kind* coin = rt::world().kind("mon_boss"))
-                rt::world().each(*coin, [](rt::Instance& c) { c.x -= run::kScroll; });
+                // Set going at the scroll's pace, not carried: a coin also moves by its own speed.
+                rt::world().each(*coin, [](rt::Instance& c) { c.hspeed = -run::kScroll; });
         }
         while_won_end();
     }

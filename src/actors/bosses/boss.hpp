@@ -112,6 +112,18 @@ void play(std::string_view sound);
 // offset, gone.
 void blow_up(rt::Instance& shot, std::string_view sound, Offset boom = {});
 
+// ---- where a fight's room lines lie
+
+// The fights' fixed lines of the room are told for an arena standing at y 0; the arenas stand at
+// the director's y, 32 higher, so every such line is read through here to keep its place on the
+// arena. Lines that mean the room's own edges (its top and bottom, starts above it, removals
+// outside it) are kept as they are.
+inline constexpr double kArenaY = -32;
+constexpr double on_arena(double line_for_arena_at_0)
+{
+    return line_for_arena_at_0 + kArenaY;
+}
+
 // Depths of the fights: parts of one boss stack a little behind its main part.
 inline constexpr double kDepthBoss = state::depth::kBoss;
 inline constexpr double kDepthBossShot = state::depth::kBossShot;

@@ -40,8 +40,9 @@ constexpr double kHeadLife = 1000;
 constexpr double kHeadAimX = 0, kHeadAimY = 72;
 constexpr Offset kHeadFromBox{72, 0};
 constexpr double kLaunchSpeed = -24, kLaunchFriction = 1.6;
-constexpr double kHoverLine = 16, kHoverPull = 0.3; // it bobs about this line, undamped once falling
-constexpr double kRestLine = 95, kDropPull = 1;     // dropped, within the robot's reach
+constexpr double kHoverLine = on_arena(16),
+                 kHoverPull = 0.3;                        // it bobs about this line, undamped once falling
+constexpr double kRestLine = on_arena(95), kDropPull = 1; // dropped, within the robot's reach
 constexpr double kTiltPerFrame = 1, kMostTilt = -10;
 constexpr Offset kSpringAt{-16, 122};
 constexpr Offset kStar{56, 42};
@@ -58,12 +59,13 @@ constexpr int kFadeEnd = -60; // 160 frames after the defeat the box lets the ar
 // The healer and its pulses.
 constexpr double kPartLife = 50; // healer, bakas and rising karakasa alike
 constexpr double kSwoopLife = 10;
-constexpr double kPartAimX = 12, kPartAimY = 32; // healer, bakas and karakasa alike
-constexpr double kHealerPull = 0.05;
+constexpr double kPartAimX = 12, kPartAimY = 32;                  // healer, bakas and karakasa alike
+constexpr double kHealerPull = 0.05, kHealerLine = on_arena(128); // it bobs about this line
 constexpr int kPulseEvery = 15;
 constexpr Offset kPulseFrom{12, 32};
 constexpr double kHealAbove = 5, kHealBelow = 200, kHeal = 30;
-constexpr double kPulseSwell = 10, kPulseFade = 3, kPulseSpeed = 3, kPulseToY = 300;
+constexpr double kPulseSwell = 10, kPulseFade = 3, kPulseSpeed = 3;
+constexpr double kPulseToY = 300; // below the room's bottom edge
 constexpr double kPulseWide = 125, kPulseTall = 200;
 constexpr rt::Color kPulseLight = rt::rgb(255, 255, 128), kPulseDeep = rt::rgb(255, 128, 0);
 
@@ -226,6 +228,13 @@ void chirizuka_lid::fields(rt::Fields& f)
     Instance::fields(f);
     f.field("activate", activate);
     f.field("ani", ani);
+}
+
+void chirizuka_handle::on_create()
+{
+    // Still on its first frame until the halt sets the crank turning.
+    frame = 0;
+    image_speed = 0;
 }
 
 // ---- the head
@@ -419,7 +428,7 @@ void chirizuka_bura::on_create()
     hittable_part(*this, kPartLife, kPartAimX, kPartAimY);
     alph = 0;
     count_effect = 0;
-    hold_point = 128;
+    hold_point = kHealerLine;
     image_speed = 0.2;
 }
 
@@ -586,7 +595,8 @@ void register_chirizuka(rt::World& w)
     w.add<chirizuka_head>({.name = "chirizuka_head", .image = "chirizuka_head", .depth = kDepthHead});
     w.add<chirizuka_spring>({.name = "chirizuka_spring", .image = "chirizuka_spring", .depth = kDepthSpring});
     w.add<chirizuka_lid>({.name = "chirizuka_lid", .image = "chirizuka_lid", .depth = kDepthLid});
-    w.add<chirizuka_handle>({.name = "chirizuka_handle", .image = "chirizuka_handle", .depth = kDepthHandle});
+    w.add<chirizuka_handle>(
+        {.name = "chirizuka_handle", .image = "chirizuka_handle_ani", .depth = kDepthHandle});
     w.add<chirizuka_text>({.name = "chirizuka_text", .depth = kDepthText});
     w.add<chirizuka_fade>({.name = "chirizuka_fade", .image = art::names::kCover, .depth = kDepthCover});
     w.add<chirizuka_bura>({.name = "chirizuka_bura", .image = "chirizuka_bura_ani", .depth = kDepthBoss});

@@ -65,7 +65,9 @@ struct chirizuka_lid : rt::Object<chirizuka_lid, rt::Instance> {
 };
 
 // The crank: still until the arena halts, then turning (the arena sets its image going).
-struct chirizuka_handle : rt::Object<chirizuka_handle, rt::Instance> {};
+struct chirizuka_handle : rt::Object<chirizuka_handle, rt::Instance> {
+    void on_create() override;
+};
 
 // The prelude's lines, one at a time over the dark; the run music removes it when the lullaby has
 // ended, and that removal starts the fight.
@@ -95,7 +97,7 @@ struct chirizuka_fade : rt::Object<chirizuka_fade, rt::Instance> {
 struct chirizuka_bura : rt::Object<chirizuka_bura, enemy_parent> {
     double alph = 0;
     int count_effect = 0;
-    double hold_point = 128;
+    double hold_point = 96; // the line it bobs about, set at creation
     void on_create() override;
     void on_begin_step() override;
     void on_step() override;

@@ -14,8 +14,8 @@ namespace {
 constexpr double kLife = 500;
 constexpr double kAimX = 24, kAimY = 38;
 constexpr double kDropSpeed = 4;
-constexpr double kSettlesBelowY = 140; // a fixed line of the room: it lands at y 144
-constexpr int kFirstVolley = 40;       // frames from the landing
+constexpr double kSettlesBelowY = on_arena(140); // it lands 144 below the arena's top
+constexpr int kFirstVolley = 40;                 // frames from the landing
 constexpr int kVolleyEvery = 80;
 constexpr int kVolleys = 25; // the 25th never hatches: it ends the fight
 constexpr Offset kCoins{56, 56}, kStar{56, 42};

@@ -12,15 +12,17 @@ namespace actors {
 namespace {
 constexpr char kArena[] = "lvl_z_kappa";
 
-// The body bobs about a line of the room 32 above the one an arena at y 0 would give, as the
-// arenas stand 32 higher; the patrol and the platforms keep to fixed lines of the room.
-constexpr double kBobAboutY = 8, kBobGravity = 0.01;
+// The body bobs about a line 40 below the arena's top; the patrol keeps to fixed columns of the
+// room, and the platforms set out at fixed places over the water.
+constexpr double kBobAboutY = on_arena(40), kBobGravity = 0.01;
 constexpr int kFadeInStep = 2;
 constexpr double kPatrolSpeed = 0.35, kPatrolRight = 496, kPatrolLeft = 288;
 
 constexpr int kFewestPlatforms = 4; // below this a new wave comes
-constexpr Offset kWave[] = {{528, 208},  {624, 176},  {720, 128},  {848, 160},  {976, 144}, {1088, 112},
-                            {1200, 176}, {1264, 144}, {1392, 176}, {1456, 144}, {1520, 96}};
+constexpr Offset kWave[] = {{528, on_arena(208)},  {624, on_arena(176)},  {720, on_arena(128)},
+                            {848, on_arena(160)},  {976, on_arena(144)},  {1088, on_arena(112)},
+                            {1200, on_arena(176)}, {1264, on_arena(144)}, {1392, on_arena(176)},
+                            {1456, on_arena(144)}, {1520, on_arena(96)}};
 
 // The scheduler: the first type is drawn 200 frames into the fight, each attack comes 200 to
 // 260 frames after its draw.

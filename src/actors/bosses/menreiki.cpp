@@ -12,7 +12,7 @@ namespace actors {
 
 namespace {
 // ---- the dispatcher
-constexpr double kPlaceX = 400, kPlaceY = 80;
+constexpr double kPlaceX = 400, kPlaceY = on_arena(80);
 constexpr int kStonesGlowAt = 15, kAwakeAt = 75; // frames of the waking
 constexpr int kSendAt = 30;                      // frames after an attack ends
 constexpr Offset kCoins{8, 12};
@@ -60,7 +60,7 @@ constexpr Dash kDashes[] = {{100, 104, -1}, {135, 140, 1}, {171, 181, -1}, {212,
 constexpr int kBoltsAt[] = {120, 156, 197}; // after each of the first three dashes
 constexpr Offset kBoltFrom{8, 48};
 constexpr double kBoltFall = 16;
-constexpr double kFloorY = 200; // the bolts split here, and their halves sweep along it
+constexpr double kFloorY = on_arena(200); // the bolts split here, and their halves sweep along it
 constexpr double kFloorSweep = 32;
 
 constexpr double kDepthJet = kDepthBoss + 1;

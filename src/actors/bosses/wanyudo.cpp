@@ -38,6 +38,10 @@ constexpr double kRouteRx = 70, kRouteRy = 30;
 constexpr double kRouteStartAngle = 45; // where on the ellipse the halt point lies
 constexpr int kRoutePoints = 36;
 
+// ---- the wheel without a route
+constexpr double kDriftSpeed = 0.1, kDriftStopsX = 200;
+constexpr double kBobLine = on_arena(140), kBobPull = 0.002;
+
 // ---- the flames
 constexpr double kRingSpeed = 0.75; // steering back to its place, hovering about it
 constexpr double kFlySpeed = 5;
@@ -78,6 +82,40 @@ wanyudo_mask* the_mask()
 rt::Instance* first_flame(int n)
 {
     return first_named(flame_kind(n));
+}
+
+// Orders the flames out by the launch counter; shared by both wheels.
+void order_launches(int& flame)
+{
+    // Each test reads the counter as the tests before it left it: a gone flame's window costs
+    // one frame, the counter jumping to just below the next.
+    for (int k = 1; k <= 7; ++k) {
+        if (flame <= kWindowEvery * k || flame >= kWindowEvery * k + kWindowOpen) continue;
+        if (rt::Instance* f = first_flame(kLaunchOrder[k - 1])) {
+            auto* fl = static_cast<wanyudo_flame*>(f);
+            if (fl->activate != static_cast<int>(wanyudo_flame::State::flying))
+                fl->activate = static_cast<int>(wanyudo_flame::State::ordered);
+        } else {
+            flame = kWindowEvery * (k + 1);
+        }
+    }
+    if (flame <= kLastWindow) return;
+    rt::Instance* f = first_flame(1);
+    if (f) {
+        auto* fl = static_cast<wanyudo_flame*>(f);
+        if (fl->activate != static_cast<int>(wanyudo_flame::State::flying))
+            fl->activate = static_cast<int>(wanyudo_flame::State::ordered);
+    }
+    flame = f ? 0 : kWindowEvery;
+}
+
+// A wheel coming in: with a roar, unseen at first, its eight flames set out at its centre.
+void light_up(rt::Instance& wheel)
+{
+    play("oni_flame_shot");
+    wheel.blend = rt::kWhite;
+    wheel.alpha = 0;
+    for (int n = 1; n <= kFlames; ++n) create_named(flame_kind(n), wheel.x, wheel.y);
 }
 
 struct FlameNumber {
@@ -138,10 +176,7 @@ void wanyudo_wheel::on_create()
     flame = 0;
     alph = 0;
     flamehp = kFlameLife;
-    play("oni_flame_shot");
-    blend = rt::kWhite;
-    alpha = 0;
-    for (int n = 1; n <= kFlames; ++n) create_named(flame_kind(n), x, y);
+    light_up(*this);
     start_path(rt::world().path("wanyudo_route"), kRouteSpeed);
 }
 
@@ -182,35 +217,11 @@ void wanyudo_wheel::on_step()
         enter(Phase::fading_out);
     }
     if (ani == kTurnWraps) ani = 0;
-    schedule();
+    order_launches(flame);
     if (alph < 0) {
         destroy();
         release_arena("lvl_z_wanyudo");
     }
-}
-
-void wanyudo_wheel::schedule()
-{
-    // Each test reads the counter as the tests before it left it: a gone flame's window costs
-    // one frame, the counter jumping to just below the next.
-    for (int k = 1; k <= 7; ++k) {
-        if (flame <= kWindowEvery * k || flame >= kWindowEvery * k + kWindowOpen) continue;
-        if (rt::Instance* f = first_flame(kLaunchOrder[k - 1])) {
-            auto* fl = static_cast<wanyudo_flame*>(f);
-            if (fl->activate != static_cast<int>(wanyudo_flame::State::flying))
-                fl->activate = static_cast<int>(wanyudo_flame::State::ordered);
-        } else {
-            flame = kWindowEvery * (k + 1);
-        }
-    }
-    if (flame <= kLastWindow) return;
-    rt::Instance* f = first_flame(1);
-    if (f) {
-        auto* fl = static_cast<wanyudo_flame*>(f);
-        if (fl->activate != static_cast<int>(wanyudo_flame::State::flying))
-            fl->activate = static_cast<int>(wanyudo_flame::State::ordered);
-    }
-    flame = f ? 0 : kWindowEvery;
 }
 
 void wanyudo_wheel::fields(rt::Fields& f)
@@ -222,6 +233,52 @@ void wanyudo_wheel::fields(rt::Fields& f)
     f.field("alph", alph);
     f.field("flamehp", flamehp);
     f.field("phase_frames", phase_frames);
+}
+
+// ---- the wheel without a route
+
+void object174::on_create()
+{
+    ani = 0;
+    flame = 0;
+    alph = 0;
+    light_up(*this);
+    set_motion(180, kDriftSpeed);
+}
+
+void object174::on_step()
+{
+    ani += 1;
+    angle = ani;
+    flame += 1;
+    if (x <= kDriftStopsX) hspeed = 0;
+    gravity = kBobPull;
+    if (y < kBobLine) gravity_direction = 270;
+    if (y > kBobLine) gravity_direction = 90;
+    const wanyudo_mask* m = the_mask();
+    if (m && m->hp <= kFastAtOrBelow) flame += 1; // no sparks off this one
+    if (rt::world().exists<wanyudo_mask>()) {
+        if (alph < 100) alph += kFadeIn;
+    } else {
+        alph -= 1;
+    }
+    // It never darkens: white, at the alpha of this frame's change.
+    blend = rt::kWhite;
+    alpha = std::clamp(alph, 0, 100) / 100.0;
+    if (ani == kTurnWraps) ani = 0;
+    order_launches(flame);
+    if (alph < 0) {
+        destroy();
+        release_arena("lvl_z_wanyudo");
+    }
+}
+
+void object174::fields(rt::Fields& f)
+{
+    Instance::fields(f);
+    f.field("ani", ani);
+    f.field("flame", flame);
+    f.field("alph", alph);
 }
 
 // ---- the flames
@@ -366,6 +423,7 @@ void register_wanyudo(rt::World& w)
 
     w.add<wanyudo_mask>({.name = "wanyudo_mask", .image = "wanyudo_mask", .depth = kDepthBoss});
     w.add<wanyudo_wheel>({.name = "wanyudo_wheel", .image = "wanyudo_wheel", .depth = kDepthWheel});
+    w.add<object174>({.name = "object174", .image = "wanyudo_wheel", .depth = kDepthWheel});
     // The flame weapon's touch on the wheel cuts the face down to its fast phase.
     player::shots_hit<wanyudo_wheel, player::Target::wanyudo_wheel>(w);
     w.add<wanyudo_flame>({.name = "wanyudo_flame", .visible = false});

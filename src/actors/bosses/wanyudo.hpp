@@ -40,7 +40,20 @@ struct wanyudo_wheel : rt::Object<wanyudo_wheel, rt::Instance> {
 
 private:
     void enter(Phase p);
-    void schedule();
+};
+
+// The wheel without a route: nothing creates it. It drifts left to a column and bobs about a
+// line; its turn, launch schedule and end are the wheel's. Not a wanyudo_wheel, so its flames
+// take neither their life nor their ring centre from it.
+struct object174 : rt::Object<object174, rt::Instance> {
+    static constexpr double kFastAtOrBelow = 100;
+    int ani = 0;
+    int flame = 0;
+    int alph = 0;
+
+    void on_create() override;
+    void on_step() override;
+    void fields(rt::Fields& f) override;
 };
 
 // One of the eight flames on the ring; the number in its kind's name picks its place and window.

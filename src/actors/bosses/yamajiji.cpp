@@ -28,8 +28,8 @@ constexpr double kShoutFrom = 160, kShoutTo = 192;
 constexpr double kStrideFrom = 54, kStrideTo = 80; // the last steps before the leap
 constexpr double kPlantFrom = 47, kPlantTo = 54;
 constexpr double kCrouchFrom = 40, kCrouchTo = 47;
-constexpr double kFreshFrom = 280; // just landed (or riding in), striding out
-constexpr double kBlockRoomX = 368, kBlockRoomY = -16;
+constexpr double kFreshFrom = 280;                     // just landed (or riding in), striding out
+constexpr double kBlockRoomX = 368, kBlockRoomY = -16; // above the room's top edge: it falls in
 
 constexpr double kTrackAnim = 0.5, kTrackAnimBeaten = 1;
 

@@ -163,6 +163,35 @@ TEST(Arenas, GuardedHaltsRepeatWhileTheirCountedPartsStand)
     EXPECT_EQ(a->activate, 1) << "still halted until the tank's fade lets go";
 }
 
+TEST(Arenas, RewardCoinsGoOnAtTheScrollsPaceOnceTheFightIsWon)
+{
+    // The three arenas that set the coins going; their own rule says the same, so the two must
+    // not add up.
+    for (const char* kind : {"lvl_z_yamajiji", "lvl_z_jorogumo", "lvl_z_kirin"}) {
+        SCOPED_TRACE(kind);
+        BossRun r;
+        actors::arena* a = r.bring(kind);
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(r.until_halt());
+        r.frames(60);
+        beat_stand_in(r);
+        ASSERT_TRUE(r.frames_until([&] { return a->activate == 2; }, 400));
+        r.frames(5);
+        std::vector<std::pair<int64_t, double>> before;
+        for (rt::Instance* c : r.g.all("mon_boss")) before.emplace_back(c->id, c->x);
+        ASSERT_FALSE(before.empty());
+        r.frame();
+        int measured = 0;
+        for (const auto& [id, x] : before) {
+            const rt::Instance* coin = r.w().find(id);
+            if (!coin) continue; // taken by the robot
+            EXPECT_DOUBLE_EQ(coin->x, x - 3);
+            ++measured;
+        }
+        EXPECT_GT(measured, 0);
+    }
+}
+
 TEST(Arenas, TheKappaArenaBringsItsLastPanelAndHealthOnlyOnceTheRobotStands)
 {
     BossRun r;

@@ -79,6 +79,66 @@ int line_at(int ani)
     return -1;
 }
 
+TEST(Chirizuka, TheCrankStandsStillOnItsFirstFrameUntilTheHalt)
+{
+    BossRun r;
+    arena* a = r.bring("lvl_z_chirizuka");
+    ASSERT_NE(a, nullptr);
+    rt::Instance* handle = r.g.first("chirizuka_handle");
+    ASSERT_NE(handle, nullptr);
+    const int turning = rt::assets().image_id("chirizuka_handle_ani");
+    r.frames(40);
+    EXPECT_EQ(handle->image, turning);
+    EXPECT_DOUBLE_EQ(handle->frame, 0);
+    EXPECT_DOUBLE_EQ(handle->image_speed, 0);
+    ASSERT_TRUE(r.until_halt(700));
+    EXPECT_EQ(handle->image, turning);
+    EXPECT_DOUBLE_EQ(handle->image_speed, 0.2);
+    r.frames(5);
+    EXPECT_GT(handle->frame, 0) << "turning";
+}
+
+TEST(Chirizuka, EveryLineOfTheFightKeepsItsPlaceOnTheBox)
+{
+    Final f;
+    chirizuka_box* b = f.box();
+    ASSERT_NE(b, nullptr);
+    EXPECT_DOUBLE_EQ(b->x, f.a->x + 440);
+    EXPECT_DOUBLE_EQ(b->y, f.a->y + 224);
+    f.until_head();
+    f.shield();
+    chirizuka_head* h = f.head();
+    ASSERT_NE(h, nullptr);
+    // Launched: once falling it bobs undamped about its line, 208 above the box.
+    f.r.frames_until([&] { return h->vspeed > 0; }, 100);
+    double low = 1e9, high = -1e9;
+    for (int i = 0; i < 150; ++i) {
+        f.r.frame();
+        low = std::min(low, h->y);
+        high = std::max(high, h->y);
+    }
+    EXPECT_NEAR((low + high) / 2, b->y - 208, 2);
+    // Dropped: put back on its line 129 above the box before every move, which keeps the speed
+    // it fell at.
+    b->hp = 0;
+    f.r.frames(40);
+    EXPECT_NEAR(h->y - h->vspeed, b->y - 129, 1e-9);
+    // The healer of the relaunch bobs about its line, 96 above the box.
+    f.r.frames_until([&] { return f.r.count("chirizuka_bura") == 1; }, 40);
+    auto* healer = f.r.w().first<chirizuka_bura>();
+    ASSERT_NE(healer, nullptr);
+    EXPECT_DOUBLE_EQ(healer->hold_point, b->y - 96);
+    EXPECT_DOUBLE_EQ(healer->y, b->y - 72);
+    low = 1e9, high = -1e9;
+    for (int i = 0; i < 120; ++i) {
+        b->hp = 200; // no second emptying
+        f.r.frame();
+        low = std::min(low, healer->y);
+        high = std::max(high, healer->y);
+    }
+    EXPECT_NEAR((low + high) / 2, b->y - 96, 1);
+}
+
 TEST(Chirizuka, ThePreludeShowsItsLinesAtTheirFramesAndTheFightStartsWhenTheLullabyEnds)
 {
     for (const Language& lang : kLanguages) {
@@ -169,10 +229,11 @@ TEST(Chirizuka, TheHeadSpringsUpBobsAboutTheTopAndItsFirstHitStartsTheThrower)
         low = std::min(low, h->y);
         high = std::max(high, h->y);
     }
-    EXPECT_LT(low, 16);
-    EXPECT_GT(high, 16);
-    EXPECT_GT(low, -40) << "it stays at the top of the screen";
-    EXPECT_LT(high, 60);
+    const double line = f.box()->y - 208; // 16 below an arena's top
+    EXPECT_LT(low, line);
+    EXPECT_GT(high, line);
+    EXPECT_GT(low, line - 56) << "it stays at the top of the screen";
+    EXPECT_LT(high, line + 44);
     EXPECT_DOUBLE_EQ(h->friction, 0);
     rt::Instance* spring = f.r.g.first("chirizuka_spring");
     ASSERT_NE(spring, nullptr);
@@ -217,8 +278,8 @@ TEST(Chirizuka, AnEmptiedBoxDropsTheHeadFor68FramesThenRelaunchesItWithAHealer)
         EXPECT_EQ(f.thrower(), nullptr) << "no waves while the head is down";
         if (row.ani >= 40) {
             EXPECT_DOUBLE_EQ(h->ang, -10) << "tilted as far as it goes";
-            EXPECT_GE(h->y, 95) << "rests at the line, within reach";
-            EXPECT_LT(h->y, 130);
+            EXPECT_GE(h->y, b->y - 129) << "rests at the line, within reach";
+            EXPECT_LT(h->y, b->y - 94);
         }
     }
     EXPECT_EQ(f.r.count("chirizuka_bura"), 0) << "the first emptying brings no healer";

@@ -59,8 +59,8 @@ TEST(Jorogumo, ScrollsInAboveTheRoomThenDropsAndSettlesAtTheHalt)
             return m->phase() == Phase::laying;
         },
         100));
-    EXPECT_EQ(frames, 66) << "4 px a frame from y -120 past the line at 140: the halt's frame and 65 more";
-    EXPECT_DOUBLE_EQ(m->y, 144);
+    EXPECT_EQ(frames, 58) << "4 px a frame from 88 above the arena past the line 140 below it";
+    EXPECT_DOUBLE_EQ(m->y, a->y + 144);
     EXPECT_DOUBLE_EQ(m->x, a->x + 624) << "stands still while it drops";
     auto* body = r.g.first("joro_body");
     EXPECT_DOUBLE_EQ(body->x, m->x + 24);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -78,6 +79,40 @@ TEST(Kappa, RidesInUnseenWhileItsHeadStartsTheIntroJustBeforeTheHalt)
     EXPECT_EQ(frames, 50) << "faded in over 50 frames";
     r.frame();
     EXPECT_EQ(b->phase, Phase::fighting);
+}
+
+TEST(Kappa, TheBodyBobsEvenlyAboutItsLineAndTheWavesStandAtTheirPlacesOverTheArena)
+{
+    BossRun r;
+    actors::arena* a = r.bring("lvl_z_kappa");
+    ASSERT_NE(a, nullptr);
+    kappa_body* b = r.w().first<kappa_body>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_DOUBLE_EQ(b->y, a->y + 64);
+    double low = 1e9, high = -1e9;
+    int lowest_at = 0, frame = 0;
+    bool waves_checked = false;
+    while (frame < 300) {
+        r.frame();
+        ++frame;
+        if (b->y > high) high = b->y;
+        if (b->y < low) {
+            low = b->y;
+            lowest_at = frame;
+        }
+        if (!waves_checked && r.count("kappa_platform") > 0) {
+            waves_checked = true;
+            std::vector<double> ys;
+            for (rt::Instance* p : r.g.all("kappa_platform")) ys.push_back(p->y - a->y);
+            std::sort(ys.begin(), ys.end());
+            EXPECT_EQ(ys, (std::vector<double>{96, 112, 128, 144, 144, 144, 160, 176, 176, 176, 208}));
+        }
+    }
+    EXPECT_TRUE(waves_checked);
+    // From rest 24 below its line, as far above it, at the half of its 276-frame period.
+    EXPECT_NEAR(high, a->y + 64, 0.5);
+    EXPECT_NEAR(low, a->y + 16, 0.5);
+    EXPECT_NEAR(lowest_at, 138, 2);
 }
 
 TEST(Kappa, ThePlatformsAreGroundTheRobotRidesButTheyBurstOnItsLeadingSide)
@@ -227,7 +262,7 @@ TEST(Kappa, ARobotJumpingAndFiringFromThePierAndItsPlatformsBeatsTheHead)
             if (f.body() && phases.back() != f.body()->phase) phases.push_back(f.body()->phase);
             return f.head() == nullptr;
         },
-        6000))
+        9000))
         << "head life " << f.head()->hp;
     EXPECT_EQ(phases, (std::vector<Phase>{Phase::arriving, Phase::fighting}));
     EXPECT_EQ(f.r.music()->boss, 2);

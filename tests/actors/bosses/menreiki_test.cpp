@@ -72,7 +72,7 @@ TEST(Menreiki, TheMasksRideInAsStonesAtTheirHomesInsideTheRoomAndWakeAtTheHalt)
     auto* d = r.w().first<menreiki_parent>();
     ASSERT_NE(d, nullptr);
     EXPECT_DOUBLE_EQ(d->x, 400);
-    EXPECT_DOUBLE_EQ(d->y, 80);
+    EXPECT_DOUBLE_EQ(d->y, a->y + 80) << "80 below the arena's top";
     // The homes are right of the room while it scrolls in: none of them is lost for it.
     r.frames(60);
     EXPECT_EQ(r.count("menreiki_mask"), 3);
@@ -262,7 +262,8 @@ TEST(Menreiki, AnIceShotCreepsThenFliesAndHurtsTheRobotOnce)
 TEST(Menreiki, ABoltDroppedLowSplitsAtOnceAndItsHalvesSweepTheFloorBothWays)
 {
     Fight f;
-    rt::Instance* bolt = f.r.w().create("menreiki_y_shot1", 300, 208);
+    // Where a yellow mask drifted down from its home drops it: 208 below the arena's top.
+    rt::Instance* bolt = f.r.w().create("menreiki_y_shot1", 300, f.a->y + 208);
     ASSERT_NE(bolt, nullptr);
     const int64_t id = bolt->id;
     f.r.frame();
@@ -270,7 +271,7 @@ TEST(Menreiki, ABoltDroppedLowSplitsAtOnceAndItsHalvesSweepTheFloorBothWays)
     rt::Instance* left = f.r.g.first("menreiki_y_shot2");
     rt::Instance* right = f.r.g.first("menreiki_y_shot3");
     ASSERT_TRUE(left && right);
-    EXPECT_DOUBLE_EQ(left->y, 200);
+    EXPECT_DOUBLE_EQ(left->y, f.a->y + 200) << "the floor line, 200 below the arena's top";
     EXPECT_DOUBLE_EQ(left->hspeed, -32);
     EXPECT_DOUBLE_EQ(right->hspeed, 32);
 }

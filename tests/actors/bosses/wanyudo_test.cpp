@@ -265,6 +265,56 @@ TEST(Wanyudo, AFaceBeatenOnTheWayInPaysInFullBringsNoWheelAndTheArenaScrollsThro
     EXPECT_EQ(r.g.created("bossintro"), 0);
 }
 
+TEST(Wanyudo, TheWheelWithoutARouteDriftsToItsColumnBobsAboutItsLineAndLetsTheArenaGo)
+{
+    BossRun r;
+    actors::arena* a = r.bring("lvl_z_wanyudo");
+    ASSERT_NE(a, nullptr);
+    r.frame();
+    auto* w = static_cast<actors::object174*>(r.w().create("object174", 260, a->y + 100));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(r.count("wanyudo_flame"), 8) << "it brings the eight flames";
+    EXPECT_EQ(r.g.created("wanyudo_wheel"), 0);
+    r.frame();
+    EXPECT_NEAR(w->hspeed, -0.1, 1e-9);
+    EXPECT_NEAR(w->gravity, 0.002, 1e-12);
+    EXPECT_DOUBLE_EQ(w->gravity_direction, 270) << "above its line, 140 below the arena's top";
+    EXPECT_EQ(w->alph, 2);
+    EXPECT_DOUBLE_EQ(w->alpha, 0.02) << "the alpha of this frame's change";
+    EXPECT_EQ(w->ani, 1);
+    w->y = a->y + 180;
+    r.frame();
+    EXPECT_DOUBLE_EQ(w->gravity_direction, 90) << "below it";
+    // Fast while the one face is down to 100.
+    wanyudo_mask* m = r.w().first<wanyudo_mask>();
+    ASSERT_NE(m, nullptr);
+    for (double hp : {101.0, 100.0}) {
+        m->hp = hp;
+        const int before = w->flame;
+        r.frame();
+        EXPECT_EQ(w->flame - before, hp <= 100 ? 2 : 1) << hp;
+    }
+    EXPECT_EQ(r.count("wanyudo_flame_effect"), 0) << "no sparks";
+    w->x = 200;
+    r.frame();
+    EXPECT_DOUBLE_EQ(w->hspeed, 0) << "stops at its column";
+    EXPECT_DOUBLE_EQ(w->x, 200);
+    // The face gone: it fades, white, by 1 a frame, then lets the arena go.
+    m->hp = 0;
+    const int alph = w->alph;
+    int frames = 0;
+    ASSERT_TRUE(r.frames_until(
+        [&] {
+            if (!r.w().exists<actors::object174>()) return true;
+            EXPECT_EQ(w->blend, rt::kWhite);
+            ++frames;
+            return false;
+        },
+        200));
+    EXPECT_EQ(frames, alph + 1);
+    EXPECT_EQ(a->activate, 2);
+}
+
 TEST(Wanyudo, WhileADeathFadesTheFaceBringsNoWheelAndNoIntro)
 {
     BossRun r;
