@@ -24,7 +24,8 @@ const EnemyRow kRow{.hp = 5,
                                .thaw_gravity = 1,
                                .drifts = true,
                                .frozen_ani = 0,
-                               .frozen_image = "bakezori_frozen"}};
+                               .frozen_image = "bakezori_frozen",
+                               .counts_down = false}};
 } // namespace
 
 const EnemyRow& bakezori::row() const
@@ -32,7 +33,6 @@ const EnemyRow& bakezori::row() const
     return kRow;
 }
 
-// It never counts `frozen` down.
 void bakezori::on_step()
 {
     beaten();

@@ -19,7 +19,7 @@ const EnemyRow kRow{.hp = 5,
                     .boom_x = 8,
                     .boom_y = 12,
                     .gravity = 0,
-                    .freeze = {}};
+                    .freeze = run::kNoFreeze};
 } // namespace
 
 const EnemyRow& burabura::row() const
@@ -27,7 +27,6 @@ const EnemyRow& burabura::row() const
     return kRow;
 }
 
-// It never counts `frozen` down.
 void burabura::on_step()
 {
     beaten();

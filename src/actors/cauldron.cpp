@@ -28,7 +28,6 @@ const EnemyRow& cauldron::row() const
 
 void cauldron::on_step()
 {
-    frozen -= 1;
     beaten();
     if (activate != 1) return;
     ani += 1;

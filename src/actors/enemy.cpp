@@ -34,29 +34,4 @@ void enemy::drop_reward()
         drop_bit_or_mon(row().bit_chance, row().drop_x, row().drop_y);
 }
 
-void enemy::freeze_block()
-{
-    const Freeze& f = row().freeze;
-    if (frozen < 0) {
-        if (f.save_h) hspd = hspeed;
-        if (f.save_v) vspd = vspeed;
-    } else if (frozen == 0) {
-        if (f.save_h) hspeed = hspd;
-        if (f.save_v) vspeed = vspd;
-        if (f.thaw_gravity >= 0) gravity = f.thaw_gravity;
-        if (f.thaw_image) set_image(f.thaw_image);
-        if (f.thaw_image_speed >= 0) image_speed = f.thaw_image_speed;
-    } else {
-        if (f.drifts) {
-            hspeed = -kScrollSpeed;
-            if (!f.keeps_v) {
-                vspeed = 0;
-                gravity = 0;
-            }
-        }
-        if (f.frozen_ani != 1e9) ani = f.frozen_ani;
-        if (f.frozen_image) set_image(f.frozen_image);
-    }
-}
-
 } // namespace actors

@@ -24,6 +24,14 @@ const WallRow kNurikabeFall{.standing = false, .tutorial = false, .becomes = "nu
 const WallRow kNurikabeWall{.standing = true, .tutorial = false, .becomes = nullptr};
 const WallRow kTutblockFall{.standing = false, .tutorial = true, .becomes = "tutblock_wall"};
 const WallRow kTutblockWall{.standing = true, .tutorial = true, .becomes = nullptr};
+
+const Freeze kFallFreeze{.save_h = true,
+                         .save_v = true,
+                         .thaw_image = "nurikabe_ani1_left",
+                         .drifts = true,
+                         .frozen_ani = 0,
+                         .frozen_image = "nurikabe_frozen"};
+const Freeze kWallFreeze{.thaw_image = "nurikabe_ani1_left", .frozen_image = "nurikabe_frozen"};
 } // namespace
 
 void falling_wall::on_create()
@@ -38,10 +46,11 @@ void falling_wall::on_create()
 
 void falling_wall::on_begin_step()
 {
-    reset_tint();
+    enemy_parent::on_begin_step();
     dropped = false;
     if (wall().standing) return;
-    if (activate == 1 && !state::touches(*this, "activate_zone") && frozen <= 0) {
+    // Neither frozen nor thawing in this frame.
+    if (activate == 1 && !state::touches(*this, "activate_zone") && frozen < 0) {
         fell_from = y;
         y += kDrop;
         dropped = true;
@@ -50,7 +59,6 @@ void falling_wall::on_begin_step()
 
 void falling_wall::on_step()
 {
-    frozen -= 1;
     if (!wall().standing) {
         set_motion(rt::dir::kLeft, kScrollSpeed);
         beaten(kBoom, kBoom);
@@ -104,26 +112,14 @@ void falling_wall::on_zone(run::zone&)
 
 void falling_wall::on_end_step()
 {
-    if (wall().standing) {
-        if (frozen == 0) set_image("nurikabe_ani1_left");
-        if (frozen > 0) set_image("nurikabe_frozen");
-        // By position: the walls keep step with the pieces, whatever a speed would do.
-        x -= kScrollSpeed;
-        return;
-    }
-    if (frozen < 0) {
-        hspd = hspeed;
-        vspd = vspeed;
-    } else if (frozen == 0) {
-        hspeed = hspd;
-        vspeed = vspd;
-        set_image("nurikabe_ani1_left");
-    } else {
-        hspeed = -kScrollSpeed;
-        vspeed = 0;
-        ani = 0;
-        set_image("nurikabe_frozen");
-    }
+    enemy_parent::on_end_step();
+    // By position: the walls keep step with the pieces, whatever a speed would do.
+    if (wall().standing) x -= kScrollSpeed;
+}
+
+const Freeze& falling_wall::freeze() const
+{
+    return wall().standing ? kWallFreeze : kFallFreeze;
 }
 
 void falling_wall::on_outside_room()

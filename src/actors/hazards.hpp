@@ -27,6 +27,7 @@ struct falling_wall : rt::Object<falling_wall, enemy_parent> {
     void on_end_step() override;
     void on_outside_room() override;
     void fields(rt::Fields& f) override;
+    const Freeze& freeze() const override;
 
 private:
     void turn_into_wall();
@@ -38,7 +39,6 @@ struct spike : rt::Object<spike, enemy> {
     const EnemyRow& row() const override;
     void on_create() override;
     void on_step() override;
-    void on_end_step() override {} // no freeze block
 };
 
 // A harmless lantern that always leaves a byte.

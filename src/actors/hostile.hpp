@@ -9,6 +9,7 @@ namespace actors {
 using player::giga;
 using run::boss_parent;
 using run::enemy_parent;
+using run::Freeze;
 using run::hittable;
 using run::shot_parent;
 

@@ -44,7 +44,6 @@ void karakasa::on_create()
 
 void karakasa::on_step()
 {
-    frozen -= 1;
     beaten();
     if (activate == 1) {
         if (rt::eq(vspeed, 0)) set_image("karakasa_ani2");

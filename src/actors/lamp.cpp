@@ -34,7 +34,6 @@ void lamp::on_create()
 
 void lamp::on_step()
 {
-    frozen -= 1;
     beaten();
 }
 

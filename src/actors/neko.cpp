@@ -35,7 +35,6 @@ const EnemyRow& neko::row() const
 
 void neko::on_step()
 {
-    frozen -= 1;
     beaten();
     if (activate != 1) return;
     ani += 1;

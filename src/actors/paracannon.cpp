@@ -46,7 +46,6 @@ void paracannon::on_create()
 
 void paracannon::on_step()
 {
-    frozen -= 1;
     beaten();
     if (activate == 1) ani += 1;
     if (sound_activate == 1) sound_ani += 1;

@@ -34,7 +34,6 @@ const EnemyRow& shachi::row() const
 
 void shachi::on_step()
 {
-    frozen -= 1;
     beaten();
     if (activate != 1) return;
     ani += 1;

@@ -16,7 +16,7 @@ const EnemyRow kRow{.hp = 100,
                     .boom_x = 8,
                     .boom_y = 25,
                     .gravity = 0,
-                    .freeze = {}};
+                    .freeze = {}}; // it counts `frozen` down, but nothing holds it
 } // namespace
 
 const EnemyRow& spike::row() const
@@ -34,7 +34,6 @@ void spike::on_create()
 // It looks for its zone instead of waiting to be told.
 void spike::on_step()
 {
-    frozen -= 1;
     if (touches("activate_zone")) activate = 1;
     beaten();
 }

@@ -42,7 +42,6 @@ void tengu::on_create()
 
 void tengu::on_step()
 {
-    frozen -= 1;
     beaten();
     if (activate != 1) return;
     if (++sound_ani == kSoundEvery) {

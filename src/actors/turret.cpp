@@ -29,7 +29,6 @@ const EnemyRow& turret::row() const
 // The death test comes first, and a gun beaten in its firing frame still fires.
 void turret::on_step()
 {
-    frozen -= 1;
     beaten();
     if (activate != 1) return;
     ani += 1;

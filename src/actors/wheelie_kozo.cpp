@@ -35,7 +35,6 @@ const EnemyRow& wheelie_kozo::row() const
 
 void wheelie_kozo::on_step()
 {
-    frozen -= 1;
     beaten();
     if (activate != 1) return;
     ani += 1;

@@ -10,7 +10,6 @@ namespace player {
 namespace {
 constexpr double kJumpX = -32, kShootX = 384, kY = 136; // the standard layout, whatever the option
 constexpr double kJetEffectDy = 44;
-constexpr int kBlastCap = 3;
 
 enum class Touch { down, held, up };
 
@@ -120,24 +119,18 @@ template <class T, class F> void as(F&& fn)
     if (T* r = rt::world().first<T>()) fn(*r);
 }
 
-template <class T> void arm_terashot(T& r)
-{
-    r.shoot = 1;
-    r.terashot = 15;
-}
-
 // The rows in the order they are tested; each runs once per touch point that qualifies.
 const FireRow kFireRows[] = {
     {Robot::giga, 0, Touch::down,
      [] {
          as<giga>([](giga& r) {
-             if (live("g_shot") < kBlastCap) arm(r, 15);
+             if (live("g_shot") < giga::kBlastCap) r.arm(kFires);
          });
      }},
     {Robot::giga, 1, Touch::down,
      [] {
          as<giga>([](giga& r) {
-             if (live("g_shot_2a") < kBlastCap) arm(r, 15);
+             if (live("g_shot_2a") < giga::kBlastCap) r.arm(kFires);
          });
      }},
     {Robot::giga, 1, Touch::held, [] { as<giga>([](giga& r) { r.charge += 1; }); }},
@@ -145,24 +138,24 @@ const FireRow kFireRows[] = {
     {Robot::giga, 1, Touch::up,
      [] {
          as<giga>([](giga& r) {
-             if (live("g_shot_2a") < kBlastCap && r.charge >= 30) arm(r, 15);
+             if (live("g_shot_2a") < giga::kBlastCap && r.charge >= giga::kChargeMid) r.arm(kFires);
          });
      }},
     // No weapon test and no cap on live beams.
-    {Robot::tera, -1, Touch::held, [] { as<tera>([](tera& r) { arm_terashot(r); }); }},
+    {Robot::tera, -1, Touch::held, [] { as<tera>([](tera& r) { r.stream(); }); }},
     // A salvo starts on a held touch.
     {Robot::tera, 1, Touch::held,
      [] {
          as<tera>([](tera& r) {
-             if (r.shot_count != 6) return;
-             arm_terashot(r);
+             if (r.shot_count != tera::kSalvoReady) return;
+             r.stream();
              r.shot_count = 0;
          });
      }},
     {Robot::peta, 0, Touch::held,
      [] {
          as<peta>([](peta& r) {
-             arm_terashot(r);
+             r.stream();
              r.burn += 1;
          });
      }},
@@ -170,7 +163,7 @@ const FireRow kFireRows[] = {
      [] {
          as<peta>([](peta& r) {
              if (live("p_shot_2a") == 0)
-                 arm_terashot(r);
+                 r.stream();
              else
                  set_on_every("p_shot_2a", "flag", 1);
          });
@@ -180,30 +173,30 @@ const FireRow kFireRows[] = {
      [] {
          as<zetta>([](zetta& r) {
              if (r.shoot_count > 0) return;
-             arm(r, 20);
-             r.shoot_count = 10;
+             r.arm(zetta::kArms);
+             r.shoot_count = zetta::kShotRearm;
          });
      }},
     {Robot::zetta, 1, Touch::down,
      [] {
          as<zetta>([](zetta& r) {
              if (r.shoot_count > 0) return;
-             arm(r, 20);
-             r.shoot_count = 30;
+             r.arm(zetta::kArms);
+             r.shoot_count = zetta::kSnipeRearm;
          });
      }},
-    {Robot::deca, -1, Touch::down, [] { as<deca>([](deca& r) { arm(r, 15); }); }},
+    {Robot::deca, -1, Touch::down, [] { as<deca>([](deca& r) { r.arm(kFires); }); }},
     // With a slash out, nothing at all.
     {Robot::kilo, -1, Touch::down,
      [] {
          as<myria>([](myria& r) {
-             if (live("m_shot") == 0) arm(r, 5);
+             if (live("m_shot") == 0) r.arm(myria::kSwingsNow);
          });
      }},
     {Robot::exa, -1, Touch::down,
      [] {
          as<exa>([](exa& r) {
-             arm(r, 15);
+             r.arm(kFires);
              set_on_every("e_shot_2", "flag", 1);
          });
      }},
@@ -211,15 +204,15 @@ const FireRow kFireRows[] = {
      [] {
          as<yatto>([](yatto& r) {
              if (r.shoot_count > 0) return;
-             arm(r, 15);
-             r.shoot_count = 15;
+             r.arm(kFires);
+             r.shoot_count = yatto::kShatterRearm;
          });
      }},
     {Robot::yotta, 0, Touch::up, [] { set_on_every("y_shot_a", "flag", 1); }},
     {Robot::yotta, 1, Touch::down,
      [] {
          as<yatto>([](yatto& r) {
-             if (live("y_shot_2") == 0) arm(r, 15);
+             if (live("y_shot_2") == 0) r.arm(kFires);
          });
      }},
 };

@@ -33,7 +33,14 @@ struct RobotState {
     void describe(rt::Fields& f);
 };
 
+// Arming sets the fire countdown (`shoot_ani`; `terashot` for TERA and PETA). Most weapons fire
+// when it stands at kFires, so arming at kFires fires in that frame's weapon block.
+inline constexpr int kFires = 15;
+
 struct giga : rt::Object<giga, rt::Instance>, RobotState, state::Mended {
+    static constexpr int kBlastCap = 3;                     // G.BLAST's or G.CHARGE's small shots alive
+    static constexpr int kChargeMid = 30, kChargeFull = 60; // a charge held this long fires bigger
+
     double charge = 0;
     RobotLook look;
 
@@ -52,6 +59,12 @@ struct giga : rt::Object<giga, rt::Instance>, RobotState, state::Mended {
     bool wall_ahead() const { return !free_at(x + 3, y); }
     // Creates a shot (or any kind) at an offset from the robot, when that kind is registered.
     rt::Instance* fire(std::string_view kind, double dx, double dy) { return spawn(kind, x + dx, y + dy); }
+    // Readies the weapon: it fires when `shoot_ani` has counted down to the weapon's value.
+    void arm(int countdown)
+    {
+        shoot = 1;
+        shoot_ani = countdown;
+    }
 
 protected:
     // The fields every robot starts with; the derived kinds' creation handlers call it too.
@@ -69,36 +82,58 @@ protected:
     virtual void die();
 };
 
-// TERA and PETA count their firing down in `terashot` and pace their streams with `burst`.
-struct tera : rt::Object<tera, giga> {
+// TERA and PETA fire streams while the button is held: they count their firing down in
+// `terashot` and pace the stream with `burst`. Not a kind of its own.
+struct streamer : giga {
     int terashot = 0, burst = 0;
-    int shot_count = 3; // T.SALVO step; a salvo starts only at 6
+    // A hold keeps the stream armed.
+    void stream()
+    {
+        shoot = 1;
+        terashot = kFires;
+    }
+    void fields(rt::Fields& f) override;
+
+protected:
+    void start_stream()
+    {
+        start_robot();
+        terashot = 0;
+        burst = 0;
+    }
+    void count_down_weapons() override { burst -= 1; }
+    void reset_shoot() override
+    {
+        if (terashot <= 0) shoot = 0;
+    }
+    void weapon_countdown() override { terashot -= 1; }
+};
+struct tera : rt::Object<tera, streamer> {
+    static constexpr int kBeamCap = 5;    // T.BEAM's shots alive at once
+    static constexpr int kSalvoReady = 6; // T.SALVO's step at which a press starts a salvo
+    int shot_count = 3;                   // T.SALVO's step
     void on_create() override;
     void fields(rt::Fields& f) override;
 
 protected:
-    void count_down_weapons() override { burst -= 1; }
-    void reset_shoot() override;
     void weapon_block() override;
-    void weapon_countdown() override { terashot -= 1; }
     void die() override { destroy(); }
 };
-struct peta : rt::Object<peta, giga> {
-    int terashot = 0, burst = 0;
+struct peta : rt::Object<peta, streamer> {
     int burn = 0, burndamage = 0; // holds since the flame went out; frames of shrinking
     int fire_range = 13;          // frames each flame lives
     void on_create() override;
     void fields(rt::Fields& f) override;
 
 protected:
-    void count_down_weapons() override { burst -= 1; }
     void reset_shoot() override;
     void weapon_block() override;
-    void weapon_countdown() override { terashot -= 1; }
     void die() override;
 };
 struct zetta : rt::Object<zetta, giga> {
-    int shoot_count = 0; // re-arm countdown
+    static constexpr int kArms = kFires + 5;                // a press fires five frames later
+    static constexpr int kShotRearm = 10, kSnipeRearm = 30; // frames before a press counts again
+    int shoot_count = 0;                                    // re-arm countdown
     void on_create() override;
     void fields(rt::Fields& f) override;
 
@@ -115,6 +150,7 @@ protected:
     void die() override;
 };
 struct myria : rt::Object<myria, giga> {
+    static constexpr int kSwingsNow = 5; // armed at this, it swings in that frame
     int cooldown = 0;
     void on_create() override;
     void fields(rt::Fields& f) override;
@@ -132,6 +168,7 @@ protected:
     void die() override { destroy(); }
 };
 struct yatto : rt::Object<yatto, giga> {
+    static constexpr int kShatterRearm = 15; // frames before a press forms another shield
     int shoot_count = 0;
     void on_create() override;
     void fields(rt::Fields& f) override;

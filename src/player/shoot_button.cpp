@@ -1,5 +1,6 @@
 // The fire control: arms the weapon of the robot that plays. Each source acts by itself, so Enter
-// and the mouse held together charge twice as fast.
+// and the mouse held together charge twice as fast. Each robot answers a hold, a press and a
+// release by its own rules below.
 #include "player/shoot_button.hpp"
 
 #include "player/robot.hpp"
@@ -13,29 +14,159 @@ const ControlSources kFireSources{.key = rt::Key::enter,
                                   .standard_x = 384,
                                   .mirrored_x = -32,
                                   .icon = "show_shoot_button"};
-constexpr int kBlastCap = 3, kBeamCap = 5;
 
-Robot robot_number()
+// One robot's answers to the fire control, for the weapon it has equipped (0 or 1). Each reaches
+// its robot by type, so with another robot in play it finds nothing and does nothing.
+struct FireRules {
+    virtual ~FireRules() = default;
+    virtual void hold(int /*weapon*/) const {}
+    virtual void press(int /*weapon*/) const {}
+    virtual void release(int /*weapon*/) const {}
+};
+
+// GIGA: G.BLAST fires on each press; G.CHARGE fires small at once, charges while held and lets
+// the charge go on release.
+struct GigaFire : FireRules {
+    void hold(int weapon) const override
+    {
+        if (giga* r = rt::world().first<giga>(); r && weapon == 1) r->charge += 1;
+    }
+    void press(int) const override
+    {
+        if (giga* r = rt::world().first<giga>(); r && live("g_shot") < giga::kBlastCap) r->arm(kFires);
+    }
+    void release(int weapon) const override
+    {
+        giga* r = rt::world().first<giga>();
+        if (!r || weapon != 1) return;
+        if (live("g_shot_2a") < giga::kBlastCap && r->charge >= giga::kChargeMid) r->arm(kFires);
+        // A release that fires nothing loses the charge.
+        if (r->shoot_ani != kFires) r->charge = 0;
+    }
+};
+
+// TERA: T.BEAM streams while held, up to its cap; T.SALVO starts on a press once it is ready.
+struct TeraFire : FireRules {
+    void hold(int weapon) const override
+    {
+        if (tera* t = rt::world().first<tera>(); t && weapon == 0 && live("t_shot") < tera::kBeamCap)
+            t->stream();
+    }
+    void press(int weapon) const override
+    {
+        tera* t = rt::world().first<tera>();
+        if (!t || weapon != 1 || t->shot_count != tera::kSalvoReady) return;
+        t->stream();
+        t->shot_count = 0;
+    }
+};
+
+// PETA: P.FLAME streams while held and counts how long; a P.INFERNO press makes the ring, or
+// lets the one there go.
+struct PetaFire : FireRules {
+    void hold(int weapon) const override
+    {
+        if (peta* p = rt::world().first<peta>(); p && weapon == 0) {
+            p->stream();
+            p->burn += 1;
+        }
+    }
+    void press(int weapon) const override
+    {
+        peta* p = rt::world().first<peta>();
+        if (!p || weapon != 1) return;
+        if (live("p_shot_2a") == 0)
+            p->stream();
+        else
+            set_on_every("p_shot_2a", "flag", 1);
+    }
+};
+
+// ZETTA: a press fires five frames later, and the next press counts only once it is re-armed.
+struct ZettaFire : FireRules {
+    void press(int weapon) const override
+    {
+        zetta* z = rt::world().first<zetta>();
+        if (!z || z->shoot_count > 0) return;
+        if (weapon == 0 && live("z_shot") == 0) {
+            z->arm(zetta::kArms);
+            z->shoot_count = zetta::kShotRearm;
+        } else if (weapon == 1) {
+            z->arm(zetta::kArms);
+            z->shoot_count = zetta::kSnipeRearm;
+        }
+    }
+};
+
+// DECA: every press fires; the weapon block keeps to the caps.
+struct DecaFire : FireRules {
+    void press(int) const override
+    {
+        if (giga* r = rt::world().first<giga>()) r->arm(kFires);
+    }
+};
+
+// KILO swings at its own countdown: at once, or ten frames later while a slash is still out.
+struct KiloFire : FireRules {
+    void press(int) const override
+    {
+        if (giga* r = rt::world().first<giga>()) r->arm(kFires);
+        if (myria* k = rt::world().first<myria>(); k && live("m_shot") == 0) k->arm(myria::kSwingsNow);
+    }
+};
+
+// EXA: a press fires, and detonates a mine that lies.
+struct ExaFire : FireRules {
+    void press(int) const override
+    {
+        set_on_every("e_shot_2", "flag", 1);
+        if (giga* r = rt::world().first<giga>()) r->arm(kFires);
+    }
+};
+
+// YOTTA: Y.SHATTER forms its shield on a press, re-armed after fifteen frames, and launches it on
+// release; Y.LANCE fires while none is out.
+struct YottaFire : FireRules {
+    void press(int weapon) const override
+    {
+        yatto* y = rt::world().first<yatto>();
+        if (!y) return;
+        if (weapon == 0 && y->shoot_count <= 0) {
+            y->arm(kFires);
+            y->shoot_count = yatto::kShatterRearm;
+        }
+        if (weapon == 1 && live("y_shot_2") == 0) y->arm(kFires);
+    }
+    void release(int weapon) const override
+    {
+        if (weapon == 0) set_on_every("y_shot_a", "flag", 1);
+    }
+};
+
+// The rules of the robot that plays, by its number; none for no robot.
+const FireRules& rules()
 {
-    return mc().robot();
+    static const FireRules none;
+    static const GigaFire giga_rules;
+    static const TeraFire tera_rules;
+    static const PetaFire peta_rules;
+    static const ZettaFire zetta_rules;
+    static const DecaFire deca_rules;
+    static const KiloFire kilo_rules;
+    static const ExaFire exa_rules;
+    static const YottaFire yotta_rules;
+    static const FireRules* const by_number[] = {&none,       &giga_rules,  &tera_rules,
+                                                 &peta_rules, &zetta_rules, &deca_rules,
+                                                 &kilo_rules, &exa_rules,   &yotta_rules};
+    const int n = static_cast<int>(mc().robot());
+    return n >= 0 && n <= state::kRobotCount ? *by_number[n] : none;
 }
+
 int weapon()
 {
     return mc().equip_arm;
 }
-
-// Writes through a kind's name reach a robot only when it is of that kind.
-template <class T> T* as()
-{
-    return rt::world().first<T>();
-}
 } // namespace
-
-void arm(giga& r, int countdown)
-{
-    r.shoot = 1;
-    r.shoot_ani = countdown;
-}
 
 shoot_button::shoot_button()
 {
@@ -71,72 +202,17 @@ void shoot_button::release()
 
 void fire_hold()
 {
-    giga* r = as<giga>();
-    if (r && robot_number() == Robot::giga && weapon() == 1) r->charge += 1;
-    if (auto* t = as<tera>(); t && weapon() == 0 && live("t_shot") < kBeamCap) {
-        t->shoot = 1;
-        t->terashot = 15;
-    }
-    if (auto* p = as<peta>(); p && weapon() == 0) {
-        p->shoot = 1;
-        p->terashot = 15;
-        p->burn += 1;
-    }
+    rules().hold(weapon());
 }
 
 void fire_press()
 {
-    const Robot n = robot_number();
-    const int arm_no = weapon();
-    giga* r = as<giga>();
-    if (r && n == Robot::giga && live("g_shot") < kBlastCap) arm(*r, 15);
-    if (auto* t = as<tera>(); t && t->shot_count == 6 && arm_no == 1) {
-        t->shoot = 1;
-        t->terashot = 15;
-        t->shot_count = 0;
-    }
-    if (auto* p = as<peta>(); p && n == Robot::peta && arm_no == 1) {
-        // A press makes the ring, or lets the one there go.
-        if (live("p_shot_2a") == 0) {
-            p->shoot = 1;
-            p->terashot = 15;
-        } else {
-            set_on_every("p_shot_2a", "flag", 1);
-        }
-    }
-    if (auto* z = as<zetta>(); z && z->shoot_count <= 0) {
-        if (arm_no == 0 && live("z_shot") == 0) {
-            arm(*z, 20);
-            z->shoot_count = 10;
-        } else if (arm_no == 1) {
-            arm(*z, 20);
-            z->shoot_count = 30;
-        }
-    }
-    if (r && (n == Robot::deca || n == Robot::kilo)) arm(*r, 15);
-    set_on_every("e_shot_2", "flag", 1); // a press while a mine lies detonates it
-    if (r && n == Robot::exa) arm(*r, 15);
-    if (auto* k = as<myria>(); k && live("m_shot") == 0) arm(*k, 5);
-    if (auto* y = as<yatto>(); y && n == Robot::yotta) {
-        if (arm_no == 0 && y->shoot_count <= 0) {
-            arm(*y, 15);
-            y->shoot_count = 15;
-        }
-        if (arm_no == 1 && live("y_shot_2") == 0) arm(*y, 15);
-    }
+    rules().press(weapon());
 }
 
 void fire_release()
 {
-    const Robot n = robot_number();
-    const int arm_no = weapon();
-    giga* r = as<giga>();
-    if (r && n == Robot::giga && arm_no == 1) {
-        if (live("g_shot_2a") < kBlastCap && r->charge >= 30) arm(*r, 15);
-        // A release that fires nothing loses the charge.
-        if (r->shoot_ani != 15) r->charge = 0;
-    }
-    if (n == Robot::yotta && arm_no == 0) set_on_every("y_shot_a", "flag", 1);
+    rules().release(weapon());
 }
 
 } // namespace player

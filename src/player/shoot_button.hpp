@@ -21,8 +21,6 @@ struct giga;
 void fire_hold();
 void fire_press();
 void fire_release();
-// Readies the robot's weapon: it fires when shoot_ani counts down to its value.
-void arm(giga& r, int countdown);
 // Removing a fire control silences the charge glow.
 void stop_fire_sounds();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "player/robot.hpp"
+#include "run/targets.hpp"
 
 namespace player {
 
@@ -14,13 +15,14 @@ inline constexpr unsigned role_bit(Target t)
     return 1u << static_cast<unsigned>(t);
 }
 
-// A touched target as a shot sees it: its life, and where it has them its freeze timer and
-// `activate`.
+// A touched target as a shot sees it: its life, and where it has them its freeze timer,
+// `activate` and its answer to fire.
 struct Struck {
     rt::Instance& who;
     double& hp;
     int* frozen = nullptr;
     int* activate = nullptr;
+    void (*burned)(rt::Instance&) = nullptr;
 };
 
 // Per-kind values of a shot. Damages are {desktop, mobile}, chosen at the moment of the hit.
@@ -57,6 +59,8 @@ struct shot : rt::Object<shot, shots_parent> {
         Struck s{t, t.hp};
         if constexpr (requires { t.frozen; }) s.frozen = &t.frozen;
         if constexpr (requires { t.activate; }) s.activate = &t.activate;
+        if constexpr (requires { t.on_burned(); })
+            s.burned = [](rt::Instance& i) { static_cast<T&>(i).on_burned(); };
         strike(R, s);
     }
 
@@ -190,15 +194,20 @@ struct freeze_shot : rt::Object<freeze_shot, bolt> {
 void register_shots(rt::World& w);
 
 // Lets the shots hit a target kind another subsystem owns: every shot kind with a rule for the
-// role R gets a collision handler for T. T carries `hp`, and `frozen` and `activate` where a rule
-// reads them. The owner calls it when it registers T; naming a kind instead hits only that kind of
-// T's class (a kind in no parent, such as the standing wall).
+// role R gets a collision handler for T. T carries `hp`, and `frozen`, `activate` and `on_burned()`
+// where a rule reads them. The owner calls it when it registers T; naming a kind instead hits only
+// that kind of T's class (a kind in no parent, such as the standing wall).
 // The target classes the shots were given, for the step to contact.
 void add_target_class(const rt::Kind* const* registered);
+// The kinds given as walls, which the homing missile chases when no other part is there.
+void add_wall_kind(std::string_view kind);
+const std::vector<std::string>& wall_kinds();
 
 template <class T, Target R> void shots_hit(rt::World& w, std::string_view kind = {})
 {
     if (kind.empty()) add_target_class(&T::registered);
+    if constexpr (R == Target::wall && std::is_base_of_v<run::hittable, T>)
+        if (!kind.empty()) add_wall_kind(kind);
     if (!shots_parent::registered) return;
     for (const auto& k : w.kinds()) {
         if (!k->is_a(*shots_parent::registered)) continue;

@@ -18,7 +18,6 @@ constexpr double kLanceX = 27, kLanceY = 18;
 constexpr double kLanceDamage = 10, kLanceBossDamage = 6;
 constexpr double kFreezeDamage = 15, kFrozenDamage = 6;
 constexpr int kFreezeFrames = 20;
-constexpr int kFreezeSlows = 5; // a projectile's `activate`
 
 const char* const kFragments[] = {"e_shot_2a", "e_shot_2b", "e_shot_2c", "e_shot_2d",
                                   "e_shot_2e", "e_shot_2f", "e_shot_2g", "e_shot_2h"};
@@ -205,7 +204,7 @@ void freeze_shot::strike(Target role, Struck& t)
     const bool frozen = t.frozen && *t.frozen > 0;
     strike_hard(t, frozen ? kFrozenDamage : kFreezeDamage, role == Target::wall ? 15 : 5);
     if (t.frozen) *t.frozen = kFreezeFrames;
-    if (role == Target::shot_parent && t.activate) *t.activate -= kFreezeSlows;
+    if (role == Target::shot_parent && t.activate) *t.activate -= run::kFreezeSlows;
     destroy();
 }
 

@@ -12,7 +12,6 @@ namespace player {
 namespace {
 constexpr double kFlameWaver = 0.2; // gravity about the muzzle line
 constexpr double kFlameLine = 16;   // below the robot's y
-constexpr double kWheelCap = 200;   // a flame on the wheel cuts the mask down to this
 constexpr double kRingHoldX = 8, kRingHoldY = 20;
 constexpr double kRingTurn = 8, kRingSpeed = 6;
 constexpr double kRingFade = 15; // alpha x 100 per frame
@@ -65,12 +64,8 @@ void flame::strike(Target role, Struck& t)
         bolt::strike(role, t);
         return;
     }
-    // Fire on the wheel hurries the boss into its fast phase; the flame burns on through.
-    if (const rt::Kind* k = rt::world().kind("wanyudo_mask"))
-        if (rt::Instance* mask = rt::world().first(*k)) {
-            double hp = 0;
-            if (rt::read_number(*mask, "hp", hp) && hp > kWheelCap) rt::write_number(*mask, "hp", kWheelCap);
-        }
+    // The wheel answers fire by itself; the flame burns on through.
+    if (t.burned) t.burned(t.who);
 }
 
 void flame::fields(rt::Fields& f)

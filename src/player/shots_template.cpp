@@ -33,6 +33,24 @@ void add_target_class(const rt::Kind* const* registered)
     if (std::find(slots.begin(), slots.end(), registered) == slots.end()) slots.push_back(registered);
 }
 
+namespace {
+std::vector<std::string>& walls()
+{
+    static std::vector<std::string> names;
+    return names;
+}
+} // namespace
+
+void add_wall_kind(std::string_view kind)
+{
+    if (std::find(walls().begin(), walls().end(), kind) == walls().end()) walls().emplace_back(kind);
+}
+
+const std::vector<std::string>& wall_kinds()
+{
+    return walls();
+}
+
 void shot::fields(rt::Fields& f)
 {
     Instance::fields(f);

@@ -18,29 +18,24 @@ constexpr double kSlashX = -8, kSlashY = -8;
 constexpr double kSlashDamage = 100;
 constexpr double kDeflectDirection = 45, kDeflectSpeed = 14;
 
-// What the missile looks for, in order; the masks at the end count only while out fighting.
-constexpr const char* kMissilePriority[] = {"wanyudo_mask",    "tank_mask",       "kappa_head",
-                                            "yamajiji",        "joro_mask",       "chirizuka_bura",
-                                            "chirizuka_box",   "menreiki_r_mask", "menreiki_b_mask",
-                                            "menreiki_y_mask", "enemy_parent",    "nurikabe_wall"};
-
-double number(rt::Instance& i, std::string_view name, double fallback = 0)
+// What the missile steers at: the boss part of the highest rank there is, else the part nearest
+// the robot, else the standing wall nearest it.
+run::hittable* missile_target(const giga& g)
 {
-    double v = fallback;
-    rt::read_number(i, name, v);
-    return v;
-}
-
-// The kind the missile steers at: the first present one, a menreiki mask only while it fights.
-const rt::Kind* missile_kind()
-{
-    for (const char* name : kMissilePriority) {
-        const rt::Kind* k = rt::world().kind(name);
-        rt::Instance* first = k ? rt::world().first(*k) : nullptr;
-        if (!first) continue;
-        if (std::string_view(name).starts_with("menreiki") && number(*first, "flag") != 1) continue;
-        return k;
-    }
+    run::hittable* best = nullptr;
+    double best_d = 0;
+    rt::world().each<run::enemy_parent>([&](run::enemy_parent& p) {
+        const double d = rt::point_distance(g.x, g.y, p.x, p.y);
+        const run::Homing rank = p.homing_rank();
+        if (!best || rank > best->homing_rank() || (rank == best->homing_rank() && d < best_d)) {
+            best = &p;
+            best_d = d;
+        }
+    });
+    if (best) return best;
+    for (const std::string& wall : wall_kinds())
+        if (const rt::Kind* k = rt::world().kind(wall))
+            if (rt::Instance* w = rt::world().nearest(*k, g.x, g.y)) return static_cast<run::hittable*>(w);
     return nullptr;
 }
 } // namespace
@@ -105,13 +100,12 @@ void missile::on_step()
     }
     nearest_enemy = -1;
     giga* g = rt::world().first<giga>();
-    const rt::Kind* k = missile_kind();
-    if (!g || !k) return;
+    if (!g) return;
     // Nearest to the robot, not to the missile; if that one is out of the window, none is tried.
-    rt::Instance* t = rt::world().nearest(*k, g->x, g->y);
+    run::hittable* t = missile_target(*g);
     if (!t || !(t->y > 0 && t->y < kViewBottom && t->x > g->x && t->x < kViewRight)) return;
     nearest_enemy = static_cast<double>(t->id);
-    const double aim = rt::point_direction(x, y, t->x + number(*t, "aim_x"), t->y + number(*t, "aim_y"));
+    const double aim = rt::point_direction(x, y, t->x + t->aim_x, t->y + t->aim_y);
     const double heading = rt::steer(direction(), aim, kMissileTurn);
     set_motion(heading, kMissileSpeed);
     angle = heading;
@@ -166,10 +160,7 @@ void slash::strike(Target role, Struck& t)
 {
     if (role == Target::enemy_shot) {
         t.who.set_motion(kDeflectDirection, kDeflectSpeed);
-        if (t.activate)
-            *t.activate = -1;
-        else
-            rt::write_number(t.who, "activate", -1);
+        if (t.activate) *t.activate = -1;
         return;
     }
     if (role != Target::enemy && role != Target::wall) return;

@@ -5,12 +5,12 @@
 namespace player {
 
 namespace {
-constexpr int kFires = 15;      // the countdown value at which most weapons fire
-constexpr int kSlashFires = 5;  // KILO's
-constexpr int kChargeMid = 30;  // G.CHARGE: a held charge this long fires the middle shot
-constexpr int kChargeFull = 60; // and this long the big one
-constexpr int kBeamCap = 5;
-constexpr int kSalvoReady = 6;
+constexpr int kSlashFires = myria::kSwingsNow;  // KILO's countdown value
+constexpr int kBeamEvery = 2, kSalvoEvery = 3;  // frames between TERA's shots
+constexpr int kFlameEvery = 1;                  // P.FLAME: a flame every frame it is held
+constexpr int kSlashRest = 10, kCutRest = 15;   // KILO's frames before the next swing
+constexpr int kTorpedoCap = 3, kMissileCap = 4; // DECA's shots alive at once
+constexpr int kBurstCap = 3;                    // E.BURST's middle shards alive at once
 constexpr int kFlameRange = 13, kFlameRangeMin = 5;
 constexpr int kFlameBurnsOut = 100; // holds before the flame starts to shrink
 constexpr int kFlameShrinkEvery = 10;
@@ -25,17 +25,13 @@ int weapon()
 
 void tera::on_create()
 {
-    start_robot();
-    terashot = 0;
-    burst = 0;
+    start_stream();
     shot_count = 3; // armed 6 frames after the first frame
 }
 
 void peta::on_create()
 {
-    start_robot();
-    terashot = 0;
-    burst = 0;
+    start_stream();
     burn = 0;
     burndamage = 0;
     fire_range = kFlameRange;
@@ -89,17 +85,12 @@ void giga::weapon_block()
 
 // ---------------------------------------------------------------- TERA: T.BEAM, T.SALVO
 
-void tera::reset_shoot()
-{
-    if (terashot <= 0) shoot = 0;
-}
-
 void tera::weapon_block()
 {
     if (weapon() == 0) {
         if (burst <= 0 && terashot == kFires && live("t_shot") < kBeamCap) {
             fire("t_shot", 22, 16);
-            burst = 2;
+            burst = kBeamEvery;
         }
         return;
     }
@@ -108,7 +99,7 @@ void tera::weapon_block()
     if (shot_count == 0) fire("t_shot_2a", 22, 18);
     if (shot_count == 1 || shot_count == 2) fire("t_shot_2b", 22, 18);
     if (shot_count < kSalvoReady) {
-        burst = 3;
+        burst = kSalvoEvery;
         shot_count += 1;
     }
 }
@@ -129,7 +120,7 @@ void peta::weapon_block()
     if (weapon() == 0) {
         if (terashot == kFires && burst <= 0) {
             fire("p_shot", 26, 18);
-            burst = 1;
+            burst = kFlameEvery;
         }
     } else if (terashot == kFires) {
         // The ring's first piece places the other seven.
@@ -170,8 +161,8 @@ void deca::weapon_block()
 {
     if (shoot_ani != kFires) return;
     if (weapon() == 1) {
-        if (live("d_shot") < 3) fire("d_shot", 22, 16);
-    } else if (live("d_shot_2") < 4) {
+        if (live("d_shot") < kTorpedoCap) fire("d_shot", 22, 16);
+    } else if (live("d_shot_2") < kMissileCap) {
         fire("d_shot_2", 22, 16);
     }
 }
@@ -184,11 +175,11 @@ void myria::weapon_block()
     if (weapon() == 0) {
         if (live("m_shot") == 0) {
             fire("m_shot", -8, -8);
-            cooldown = 10;
+            cooldown = kSlashRest;
         }
     } else {
         fire("m_shot_2", 16, -8);
-        cooldown = 15;
+        cooldown = kCutRest;
     }
 }
 
@@ -198,7 +189,7 @@ void exa::weapon_block()
 {
     if (shoot_ani != kFires) return;
     if (weapon() == 0) {
-        if (live("e_shot_c") < 3)
+        if (live("e_shot_c") < kBurstCap)
             for (const char* shard : {"e_shot_a", "e_shot_b", "e_shot_c", "e_shot_d", "e_shot_e"})
                 fire(shard, 22, 17);
     } else if (live("e_shot_2") == 0 && live("e_shot_2a") == 0) {
@@ -226,19 +217,22 @@ void yatto::weapon_countdown()
 
 // ---------------------------------------------------------------- fields
 
-void tera::fields(rt::Fields& f)
+void streamer::fields(rt::Fields& f)
 {
     giga::fields(f);
     f.field("terashot", terashot);
     f.field("burst", burst);
+}
+
+void tera::fields(rt::Fields& f)
+{
+    streamer::fields(f);
     f.field("shot_count", shot_count);
 }
 
 void peta::fields(rt::Fields& f)
 {
-    giga::fields(f);
-    f.field("terashot", terashot);
-    f.field("burst", burst);
+    streamer::fields(f);
     f.field("burn", burn);
     f.field("burndamage", burndamage);
     f.field("fire_range", fire_range);

@@ -1,5 +1,5 @@
 // The rules every hittable part shares: the hit tint, death one frame after the hit, the reward
-// of every removal, removal outside the room once active, and the player hit rule.
+// of every removal, removal outside the room once active, the freeze, and the player hit rule.
 #include "actors/field.hpp"
 #include "actors/hostile.hpp"
 #include "runtime/engine.hpp"
@@ -115,6 +115,115 @@ TEST(HittablePart, DropsHealthTwiceInTenOverManyRemovals)
     }
     EXPECT_EQ(f.count("bit") + f.count("mon"), kParts) << "every removal drops";
     EXPECT_NEAR(bits / double(kParts), 0.2, 0.06);
+}
+
+constexpr double kFree = 1e9; // the speed the part had before the freeze
+
+struct FreezeCase {
+    const char* kind;
+    const char* frozen_image;
+    double frozen_h, frozen_v; // while frozen; kFree: as it was
+    double frozen_ani;         // kFree: stands still
+    const char* thaw_image;    // nullptr: the frozen image stays until the part's own handler
+    double thaw_image_speed;   // -1: not set
+    double thaw_gravity;       // -1: left off
+    int thaw_activate;         // what the thaw gives back to `activate`
+};
+
+// Every way a part holds still: drifting with the ground, drifting on its own height, held where
+// it hangs, or standing as it stands; and what each takes back at the thaw.
+const FreezeCase kFreezes[] = {
+    {"neko", "neko_frozen", -3, 0, 0, nullptr, -1, 1, 0},
+    {"tengu", "tengu_frozen", -3, kFree, kFree, "tengu_ani", 0.2, -1, 0},
+    {"paracannon", "paracannon_frozen", -3, 0, -10, "paracannon_ani1", 0.5, -1, 0},
+    {"turret", "turret_frozen", kFree, kFree, 15, "turret_ani1", -1, -1, 0},
+    {"lamp", "lamp_frozen", kFree, kFree, kFree, "lamp_ani", 0.2, -1, 0},
+    {"nurikabe_fall", "nurikabe_frozen", -3, 0, 0, "nurikabe_ani1_left", -1, -1, 0},
+    {"tanuki_leaf1", "tanuki_leaf_frozen", 0, 0, kFree, "tanuki_leaf_sprite", 0.6, -1, 5},
+    {"kappa_torpedo", "kappa_torpedo_frozen", -3, 0, kFree, "kappa_torpedo_ani", 1, 1, 0},
+};
+
+TEST(HittablePart, AFreezeHoldsThePartAsItsKindSaysAndTheThawGivesItsSpeedsBack)
+{
+    for (const FreezeCase& c : kFreezes) {
+        SCOPED_TRACE(c.kind);
+        field::Field f;
+        auto* p = f.make<run::hittable>(c.kind, 100, -100);
+        ASSERT_NE(p, nullptr);
+        p->gravity = 0;
+        p->hspeed = 2;
+        p->vspeed = 1;
+        p->activate = 7; // no phase of any of them: only the freeze moves it
+        f.run(1);
+        const double h = p->hspeed, v = p->vspeed, ani = p->ani;
+        p->frozen = 3;
+        for (int frame = 1; frame <= 2; ++frame) {
+            f.run(1);
+            ASSERT_TRUE(f.alive(p));
+            EXPECT_EQ(p->frozen, 3 - frame);
+            EXPECT_EQ(p->image, f.g().engine().assets.image_id(c.frozen_image)) << frame;
+            EXPECT_DOUBLE_EQ(p->hspeed, c.frozen_h == kFree ? h : c.frozen_h) << frame;
+            EXPECT_DOUBLE_EQ(p->vspeed, c.frozen_v == kFree ? v : c.frozen_v) << frame;
+            if (c.frozen_h == -3 && c.frozen_v == 0) {
+                EXPECT_EQ(p->gravity, 0) << frame;
+            }
+            EXPECT_DOUBLE_EQ(p->ani, c.frozen_ani == kFree ? ani : c.frozen_ani) << frame;
+        }
+        f.run(1);
+        EXPECT_EQ(p->frozen, 0);
+        EXPECT_DOUBLE_EQ(p->hspeed, h);
+        EXPECT_DOUBLE_EQ(p->vspeed, v);
+        EXPECT_EQ(p->activate, 7 + c.thaw_activate);
+        if (c.thaw_image) {
+            EXPECT_EQ(p->image, f.g().engine().assets.image_id(c.thaw_image));
+        }
+        if (c.thaw_image_speed >= 0) {
+            EXPECT_DOUBLE_EQ(p->image_speed, c.thaw_image_speed);
+        }
+        if (c.thaw_gravity >= 0) {
+            EXPECT_DOUBLE_EQ(p->gravity, c.thaw_gravity);
+            EXPECT_EQ(p->gravity_direction, 270);
+        }
+    }
+}
+
+// The moving platforms are terrain, not hittable parts, but freeze the same way: held, and let go.
+TEST(HittablePart, AFrozenPlatformStopsAndMovesOnAtTheThaw)
+{
+    field::Field f;
+    auto* p = f.make<run::lvl_parent>("kappa_platform", 100, 100);
+    f.run(1);
+    EXPECT_EQ(p->hspeed, -3);
+    rt::write_number(*p, "frozen", 2);
+    f.run(1);
+    EXPECT_EQ(p->hspeed, 0);
+    EXPECT_EQ(p->image, f.g().engine().assets.image_id("kappa_platform_frozen"));
+    const double x = p->x;
+    f.run(1);
+    EXPECT_EQ(p->x, x) << "held through its last frozen frame";
+    EXPECT_EQ(p->hspeed, -3);
+    EXPECT_EQ(p->image, f.g().engine().assets.image_id("kappa_platform_ani"));
+    f.run(1);
+    EXPECT_EQ(p->x, x - 3);
+}
+
+// `frozen` falls every frame from -1 on, except in the parts that never thaw once frozen.
+TEST(HittablePart, FrozenCountsDownEveryFrameWhereTheKindCountsIt)
+{
+    struct Case {
+        const char* kind;
+        bool counts;
+    };
+    for (Case c :
+         {Case{"neko", true}, Case{"spike", true}, Case{"tanuki_leaf2", true}, Case{"kappa_torpedo", true},
+          Case{"bakezori", false}, Case{"burabura", false}, Case{"enemy_shot", false}}) {
+        field::Field f;
+        auto* p = f.make<run::hittable>(c.kind, 100, 100);
+        p->activate = 7;
+        f.run(3);
+        ASSERT_TRUE(f.alive(p)) << c.kind;
+        EXPECT_EQ(p->frozen, c.counts ? -4 : -1) << c.kind;
+    }
 }
 
 TEST(PlayerHitRule, CostsDamageTimesTheBodyFactorOncePerInvulnerableWindow)

@@ -38,7 +38,11 @@ using wall = dummy<1>;
 using projectile = dummy<2>;
 using bullet = dummy<3>;
 using screen = dummy<4>;
-using wheel = dummy<5>;
+// The wheel answers fire by itself; this one only counts the flames that told it.
+struct wheel : rt::Object<wheel, dummy<5>> {
+    int burned = 0;
+    void on_burned() { ++burned; }
+};
 using mask = dummy<6>;
 using any_enemy = dummy<7>; // the enemy kind by its own name, until the game has one
 struct boss : rt::Object<boss, enemy> {};
@@ -221,21 +225,16 @@ TEST(PlayerShots, KillingShotsFlyOnButTheScreenAlwaysStopsThem)
 TEST(PlayerShots, SpecialTargetsTakeTheirOwnRules)
 {
     ShotRig r;
-    // T.SALVO's followers: 6 to an enemy, 8 to the wall (the table above); the flame on the wheel
-    // cuts the mask to 200 and burns on through.
-    struct Flame {
-        double mask_hp, after;
-    };
-    for (Flame c : {Flame{400, 200}, Flame{200, 200}, Flame{150, 150}}) {
-        r.armed(3, 0);
-        rt::Instance* mask = r.put("wanyudo_mask", 400, 0, 8, 8, c.mask_hp);
-        r.put("test_wheel", 180, 150, 40, 80);
-        r.g().hold(rt::Key::enter);
-        r.g().run(3);
-        r.g().release(rt::Key::enter);
-        EXPECT_DOUBLE_EQ(hp(mask), c.after) << c.mask_hp;
-        EXPECT_GE(r.g().count("p_shot"), 2) << "flames are not stopped by the wheel";
-    }
+    // T.SALVO's followers: 6 to an enemy, 8 to the wall (the table above); the flame tells the
+    // wheel it burns, does it no harm and burns on through.
+    r.armed(3, 0);
+    auto* w = static_cast<wheel*>(r.put("test_wheel", 180, 150, 40, 80));
+    r.g().hold(rt::Key::enter);
+    r.g().run(3);
+    r.g().release(rt::Key::enter);
+    EXPECT_GE(w->burned, 1);
+    EXPECT_EQ(hp(w), 1000);
+    EXPECT_GE(r.g().count("p_shot"), 2) << "flames are not stopped by the wheel";
 
     // Z.SHOT passes through projectiles, 40 in each frame of overlap, and stops at an enemy.
     r.armed(4, 0);
@@ -411,6 +410,50 @@ TEST(PlayerShots, MissileSteersOnlyAtItsChosenTargetInTheWindow)
             EXPECT_NEAR(m->direction(), 0, 1e-6) << "straight on";
         }
         EXPECT_NEAR(m->speed(), 6, 1e-6);
+    }
+}
+
+// The missile's choice among what is there: a boss part of a higher rank before a lower one and
+// before any nearer part, a mask only while it is out on its attack, the standing wall last.
+TEST(PlayerShots, MissileChasesTheHighestRankedBossPartThenTheNearestPartThenTheWall)
+{
+    struct Put {
+        const char* kind;
+        double x, y;
+        double flag = -1; // a menreiki mask's `flag`, where it is one
+    };
+    struct Case {
+        const char* what;
+        std::vector<Put> targets;
+        int chosen; // index into targets
+    };
+    const Case cases[] = {
+        {"a boss part before a nearer part", {{"enemy_parent", 250, 60}, {"kappa_head", 450, 200}}, 1},
+        {"the higher rank of two", {{"kappa_head", 300, 60}, {"wanyudo_mask", 450, 200}}, 1},
+        {"a mask at home is an ordinary part",
+         {{"enemy_parent", 250, 60}, {"menreiki_r_mask", 450, 200, 0}},
+         0},
+        {"a mask out on its attack", {{"enemy_parent", 250, 60}, {"menreiki_r_mask", 450, 200, 1}}, 1},
+        {"the nearest of the ordinary ones", {{"enemy_parent", 450, 200}, {"enemy_parent", 300, 60}}, 1},
+        {"a part before the wall", {{"nurikabe_wall", 250, 60}, {"enemy_parent", 450, 200}}, 1},
+        {"the wall when nothing else is there", {{"nurikabe_wall", 300, 60}}, 0},
+    };
+    ShotRig r;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r.armed(5, 0);
+        std::vector<rt::Instance*> made;
+        for (const Put& t : c.targets) {
+            made.push_back(r.put(t.kind, t.x, t.y, 8, 8));
+            if (t.flag >= 0) rt::write_number(*made.back(), "flag", t.flag);
+        }
+        r.g().press(rt::Key::enter);
+        r.g().run(6);
+        rt::Instance* m = r.g().first("d_shot_2");
+        ASSERT_NE(m, nullptr);
+        double chased = -2;
+        rt::read_number(*m, "nearest_enemy", chased);
+        EXPECT_EQ(chased, static_cast<double>(made[c.chosen]->id));
     }
 }
 

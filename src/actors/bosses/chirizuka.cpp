@@ -341,6 +341,7 @@ void chirizuka_box::on_create()
 {
     set_hp = kBoxLife;
     hittable_part(*this, set_hp, kBoxAimX, kBoxAimY);
+    homing = run::Homing::chirizuka_box;
     ani = 0;
     ani_count = 60;
     activate = 0;
@@ -426,6 +427,7 @@ void chirizuka_box::fields(rt::Fields& f)
 void chirizuka_bura::on_create()
 {
     hittable_part(*this, kPartLife, kPartAimX, kPartAimY);
+    homing = run::Homing::chirizuka_bura;
     alph = 0;
     count_effect = 0;
     hold_point = kHealerLine;

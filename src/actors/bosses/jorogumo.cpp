@@ -97,7 +97,7 @@ void joro_mask::on_create()
     hp = kLife;
     aim_x = kAimX;
     aim_y = kAimY;
-    frozen = -1;
+    homing = run::Homing::joro_mask;
     activate = static_cast<int>(Phase::scrolling_in);
     flag = kFirstVolley;
     countdown = kVolleys;
@@ -258,7 +258,6 @@ void joro_spider::on_create()
 
 void joro_spider::on_step()
 {
-    frozen -= 1;
     rt::Instance* r = robot();
     if (activate == 0 && frozen <= 0 && r) {
         // The course swings about the robot rather than settling on it.
@@ -276,20 +275,16 @@ void joro_spider::on_step()
     if (rt::eq(hspeed, 0)) destroy();
 }
 
-void joro_spider::on_end_step()
+// Frozen, it hangs where it is.
+const Freeze& joro_spider::freeze() const
 {
-    if (frozen < 0) {
-        hspd = hspeed;
-        vspd = vspeed;
-    } else if (frozen == 0) {
-        hspeed = hspd;
-        vspeed = vspd;
-        set_image("joro_spider_ani");
-        image_speed = kSpiderAnimSpeed;
-    } else {
-        hspeed = vspeed = 0;
-        set_image("joro_spider_frozen");
-    }
+    static constexpr Freeze kFreeze{.save_h = true,
+                                    .save_v = true,
+                                    .thaw_image = "joro_spider_ani",
+                                    .thaw_image_speed = kSpiderAnimSpeed,
+                                    .frozen_image = "joro_spider_frozen",
+                                    .holds = true};
+    return kFreeze;
 }
 
 void joro_spider::on_robot(giga& g)

@@ -57,7 +57,7 @@ struct joro_egg : rt::Object<joro_egg, rt::Instance> {
 struct joro_spider : rt::Object<joro_spider, boss_parent> {
     void on_create() override;
     void on_step() override;
-    void on_end_step() override;
+    const Freeze& freeze() const override;
     void on_outside_room() override { destroy(); }
     void on_robot(giga& robot);
 };

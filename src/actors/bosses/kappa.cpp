@@ -169,7 +169,7 @@ void kappa_head::on_create()
     hp = kHeadLife;
     aim_x = kHeadAimX;
     aim_y = kHeadAimY;
-    frozen = -1;
+    homing = run::Homing::kappa_head;
     mus = 0;
     frame = 0;
     image_speed = 0;
@@ -277,6 +277,17 @@ void kappa_platform::on_step()
     if (giga* g = meeting<giga>(x, y - 1)) g->run = 1;
 }
 
+// Frozen, it stops where it is; the thaw lets it move on.
+void kappa_platform::on_end_step()
+{
+    static constexpr Freeze kFreeze{.save_h = true,
+                                    .thaw_image = "kappa_platform_ani",
+                                    .thaw_image_speed = 1,
+                                    .frozen_image = "kappa_platform_frozen",
+                                    .holds = true};
+    run::apply_freeze(*this, kFreeze);
+}
+
 void kappa_platform::fields(rt::Fields& f)
 {
     lvl_parent::fields(f);
@@ -315,7 +326,6 @@ void kappa_torpedo::on_create()
 
 void kappa_torpedo::on_step()
 {
-    --frozen;
     if (const giga* g = rt::world().first<giga>(); g && activate == 0) {
         const double course = rt::steer(direction(), rt::point_direction(x, y, g->x, g->y), kTorpedoTurn);
         set_motion(course, kTorpedoSpeed);
@@ -328,6 +338,19 @@ void kappa_torpedo::on_step()
         return;
     }
     if (rt::eq(hspeed, 0)) destroy(); // straight up or down: given up
+}
+
+// Frozen, it drifts with the ground; thawed, it falls as it steers.
+const Freeze& kappa_torpedo::freeze() const
+{
+    static constexpr Freeze kFreeze{.save_h = true,
+                                    .save_v = true,
+                                    .thaw_gravity = 1,
+                                    .thaw_image = "kappa_torpedo_ani",
+                                    .thaw_image_speed = 1,
+                                    .drifts = true,
+                                    .frozen_image = "kappa_torpedo_frozen"};
+    return kFreeze;
 }
 
 void kappa_torpedo::on_terrain(run::lvl_parent&)

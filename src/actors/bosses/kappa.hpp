@@ -65,6 +65,7 @@ struct kappa_platform : rt::Object<kappa_platform, run::lvl_parent> {
     void on_create() override;
     void on_begin_step() override;
     void on_step() override;
+    void on_end_step() override;
     void fields(rt::Fields& f) override;
 };
 
@@ -81,6 +82,7 @@ protected:
 struct kappa_torpedo : rt::Object<kappa_torpedo, enemy_parent> {
     void on_create() override;
     void on_step() override;
+    const Freeze& freeze() const override;
     void on_outside_room() override {}
     void on_terrain(run::lvl_parent&);
     void on_robot(giga& robot);

@@ -215,7 +215,9 @@ void menreiki_mask::on_create()
     hp = kLife;
     aim_x = kAimX;
     aim_y = kAimY;
-    frozen = -1;
+    homing = is<menreiki_r_mask>()   ? run::Homing::menreiki_r_mask
+             : is<menreiki_b_mask>() ? run::Homing::menreiki_b_mask
+                                     : run::Homing::menreiki_y_mask;
     alph = 0;
     flag = 0;
     count = 0;

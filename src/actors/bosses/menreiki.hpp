@@ -43,6 +43,8 @@ struct menreiki_mask : rt::Object<menreiki_mask, boss_parent> {
     void on_outside_room() override;
     void on_destroy() override;
     void fields(rt::Fields& f) override;
+    // The missile chases a mask only while it is out on its attack.
+    bool homing_target() const override { return flag == 1; }
 
     // The end of an attack: gone from sight, home in the end-frame, fading in again from below 0.
     void reset();

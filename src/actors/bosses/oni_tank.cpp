@@ -159,7 +159,7 @@ void tank_part::on_create()
     hp = r.life;
     aim_x = r.aim_x;
     aim_y = r.aim_y;
-    frozen = -1;
+    if (&r == &kMask) homing = run::Homing::tank_mask; // not the cannon behind it
     activate = 0;
     ani = 0;
     hspeed = -kScrollSpeed;

@@ -306,19 +306,38 @@ void tanuki_leaf::on_step()
         burst(*this);
         return;
     }
-    ++ani;
+    if (frozen <= 0) ++ani; // a frozen leaf's counter stands still
     const int a = static_cast<int>(ani);
     if (a >= 2 && a <= kInvisibleFrom && a % 2 == 0) alpha = a % 4 == 0 ? 1 : 0;
     if (a >= kBlinkOutFrom && a <= kBlinkOutTo && a % 2 == 0) alpha = a % 4 == 0 ? 0 : 1;
     if (a == kSlideAt) hspeed = -leaf.slide;
-    if (const rt::Instance* ar = the_arena(); ar && x <= ar->x + kStopLineDx) hspeed = 0;
+    if (const rt::Instance* ar = the_arena(); ar && frozen <= 0 && x <= ar->x + kStopLineDx) hspeed = 0;
     if (a >= kLeafGone) destroy();
 }
 
 void tanuki_leaf::on_end_step()
 {
-    if (const rt::Instance* ar = the_arena(); ar && x < ar->x + kStopLineDx) x = ar->x + kStopLineDx;
+    apply_freeze(*this, freeze());
+    if (const rt::Instance* ar = the_arena()) {
+        const double line = ar->x + kStopLineDx;
+        if (x < line) x = line;
+        // One frozen in its slide stood still right of the line: it goes to the line at once.
+        if (ani > kSlideAt && x > line && rt::eq(x, xsave)) x = line;
+    }
     xsave = x;
+}
+
+// Frozen, it hangs where it is; the thaw gives back the phase the freezing shot lowered.
+const Freeze& tanuki_leaf::freeze() const
+{
+    static constexpr Freeze kFreeze{.save_h = true,
+                                    .save_v = true,
+                                    .thaw_image = "tanuki_leaf_sprite",
+                                    .thaw_image_speed = kLeafAnimSpeed,
+                                    .frozen_image = "tanuki_leaf_frozen",
+                                    .holds = true,
+                                    .thaw_activate = run::kFreezeSlows};
+    return kFreeze;
 }
 
 void tanuki_leaf::fields(rt::Fields& f)

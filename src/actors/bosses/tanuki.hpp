@@ -50,11 +50,16 @@ struct tanuki_wheels : rt::Object<tanuki_wheels, boss_piece> {
 struct tanuki_leaf : rt::Object<tanuki_leaf, shot_parent> {
     double xsave = 0; // x at the previous end-frame
     void on_create() override;
-    void on_begin_step() override { blend = rt::kWhite; } // its alpha is its blinking
+    void on_begin_step() override // its alpha is its blinking
+    {
+        blend = rt::kWhite;
+        count_freeze();
+    }
     void on_step() override;
     void on_end_step() override;
     void on_outside_room() override {}
     void fields(rt::Fields& f) override;
+    const Freeze& freeze() const override;
 };
 
 // A spinning bottle thrown up and across, falling at 1 a frame.

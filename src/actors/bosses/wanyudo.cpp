@@ -49,7 +49,6 @@ constexpr double kAimDx = 8, kAimDy = 8; // at the robot's body
 constexpr double kFlameDamage = 10;
 constexpr Offset kFlameBurst{8, 12};
 constexpr double kFlameAnim = 0.6;
-constexpr int kThawRestores = 5; // a freeze lowers `activate` by this; the thaw gives it back
 constexpr int kFlames = 8;
 // Ring places by position, counter-clockwise from the top.
 constexpr Offset kRing[kFlames] = {{0, -46}, {-32, -32}, {-46, 0}, {-32, 32},
@@ -130,7 +129,7 @@ void wanyudo_mask::on_create()
 {
     hp = kLife;
     aim_x = aim_y = 0;
-    frozen = -1;
+    homing = run::Homing::wanyudo_mask;
     activate = 0;
     ani = kUpright;
     set_motion(180, kScrollSpeed); // keeps its place on the arena as it scrolls in
@@ -185,6 +184,12 @@ void wanyudo_wheel::enter(Phase p)
     if (phase == p) return;
     phase = p;
     phase_frames = 0;
+}
+
+void wanyudo_wheel::on_burned()
+{
+    if (wanyudo_mask* m = rt::world().first<wanyudo_mask>())
+        m->hp = std::min(m->hp, wanyudo_mask::kFastAtOrBelow);
 }
 
 int wanyudo_wheel::sector() const
@@ -310,7 +315,6 @@ void wanyudo_flame::on_create()
 
 void wanyudo_flame::on_step()
 {
-    frozen -= 1;
     const wanyudo_wheel* w = the_wheel();
     if (activate == static_cast<int>(State::ring) && w && w->ani > 0) {
         const Offset o = kRing[ring_position(w->sector(), number())];
@@ -329,23 +333,18 @@ void wanyudo_flame::on_step()
     }
 }
 
-void wanyudo_flame::on_end_step()
+// Frozen, it hangs where it is; the thaw gives back the phase the freezing shot lowered.
+const Freeze& wanyudo_flame::freeze() const
 {
-    // Its own freeze: the speeds kept while free, held at 0 while frozen, given back at the thaw.
-    if (frozen < 0) {
-        hspd = hspeed;
-        vspd = vspeed;
-    } else if (frozen == 0) {
-        hspeed = hspd;
-        vspeed = vspd;
-        activate += kThawRestores;
-        set_image("wanyudo_flame_ani");
-        image_speed = kFlameAnim;
-    } else {
-        hspeed = vspeed = 0;
-        set_image("wanyudo_flame_frozen");
-        image_speed = 1;
-    }
+    static constexpr Freeze kFreeze{.save_h = true,
+                                    .save_v = true,
+                                    .thaw_image = "wanyudo_flame_ani",
+                                    .thaw_image_speed = kFlameAnim,
+                                    .frozen_image = "wanyudo_flame_frozen",
+                                    .holds = true,
+                                    .frozen_image_speed = 1,
+                                    .thaw_activate = run::kFreezeSlows};
+    return kFreeze;
 }
 
 void wanyudo_flame::on_outside_room()

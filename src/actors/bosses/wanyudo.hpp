@@ -33,6 +33,8 @@ struct wanyudo_wheel : rt::Object<wanyudo_wheel, rt::Instance> {
 
     void on_create() override;
     void on_step() override;
+    // Fire on the wheel hurries the face into its fast phase.
+    void on_burned();
     void fields(rt::Fields& f) override;
 
     // The flames' sector, 0 to 7 as the wheel turns; -1 at `ani` 0.
@@ -63,7 +65,7 @@ struct wanyudo_flame : rt::Object<wanyudo_flame, shot_parent> {
 
     void on_create() override;
     void on_step() override;
-    void on_end_step() override;
+    const Freeze& freeze() const override;
     void on_outside_room() override;
     void on_robot(giga& robot);
     void on_bullet(rt::Instance& bullet);

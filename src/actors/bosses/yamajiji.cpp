@@ -63,7 +63,7 @@ void yamajiji::on_create()
     hp = kLife;
     aim_x = kAimX;
     aim_y = kAimY;
-    frozen = -1;
+    homing = run::Homing::yamajiji;
     activate = 0;
     gravity = kGravity;
     gravity_direction = 270;

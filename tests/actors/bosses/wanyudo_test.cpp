@@ -417,4 +417,15 @@ TEST(Wanyudo, ADeathInTheFightAndABoughtContinueRestoreTheRunBeforeTheArena)
     EXPECT_EQ(f.r.count("wanyudo_wheel"), 1);
 }
 
+// Fire on the wheel cuts the face down to where the wheel hurries, never up.
+TEST(Wanyudo, FireOnTheWheelCutsTheFaceToItsFastLife)
+{
+    Fight f;
+    for (auto [life, after] : {std::pair{400.0, 200.0}, std::pair{200.0, 200.0}, std::pair{150.0, 150.0}}) {
+        f.mask()->hp = life;
+        f.wheel()->on_burned();
+        EXPECT_EQ(f.mask()->hp, after) << life;
+    }
+}
+
 } // namespace
