@@ -48,8 +48,8 @@ void register_basics(rt::Assets& assets)
 
     using namespace fonts;
     assets.add_font({kDefault, kSmall.file, kMenuSize});
-    assets.add_font({kDigits, kTiny.file, kDigitsSize});
-    assets.add_font({kMenu, kSmall.file, kMenuSize});
+    assets.add_font({kDigits, kBold.file, kDigitsSize});
+    assets.add_font({kMenu, kSmall.file, kMenuSize, {{U' ', U')', kPriceGap}}});
     assets.add_font({kName, kPixel.file, kNameSize});
     assets.add_font({kHeading, kPixel.file, kHeadingSize});
     assets.add_font({kDevLabel, kSmall.file, kMenuSize});

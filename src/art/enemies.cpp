@@ -387,6 +387,15 @@ void register_pickups(rt::Assets& a)
     add(a, ImageDef("octet_ani", frames(4, [](int f) { return health(20, f); })).box());
     add(a, ImageDef("mon_ani2", frames(4, [](int f) { return coin(12, f); })).box(0, 0, 12, 12));
     add(a, ImageDef("monx_ani", frames(4, [](int f) { return coin(16, f); })).box(0, 0, 16, 16));
+    // The counter's and the prices' coin keeps 2 clear pixels at its left, so the "x" of a number
+    // that ends at its place never touches it.
+    add(a, ImageDef("mon_icon", frames(4,
+                                       [](int f) {
+                                           Canvas c(14, 12);
+                                           c.blit(coin(12, f), 2, 0);
+                                           return c;
+                                       }))
+               .none());
 }
 
 } // namespace

@@ -11,11 +11,12 @@ struct Face {
 };
 inline constexpr Face kPixel{"/usr/share/fonts/truetype/dotgothic16/DotGothic16-Regular.ttf",
                              "fonts-dotgothic16"};
-// A bitmap face with strikes from 12 px up and all of Latin-1.
-inline constexpr Face kSmall{"/usr/share/fonts/opentype/terminus/terminus-normal.otb", "fonts-terminus-otb"};
-// A 5 x 8 bitmap face: digits that never read as letters.
-inline constexpr Face kTiny{"/usr/share/fonts/X11/misc/5x8.pcf.gz", "xfonts-base"};
-inline constexpr Face kFaces[] = {kPixel, kSmall, kTiny};
+// A 6 x 9 bitmap face with all of Latin-1: its capitals are 6 px tall, so two lines 8 px apart
+// keep a pixel between them with their shadows, and accents stay whole.
+inline constexpr Face kSmall{"/usr/share/fonts/X11/misc/6x9.pcf.gz", "xfonts-base"};
+// A 6 x 12 bold bitmap face: digits with whole, thick strokes that read over a busy run.
+inline constexpr Face kBold{"/usr/share/fonts/opentype/terminus/terminus-bold.otb", "fonts-terminus-otb"};
+inline constexpr Face kFaces[] = {kPixel, kSmall, kBold};
 
 inline constexpr const char* kDefault = "font 0";          // "autosaving..."
 inline constexpr const char* kDigits = "nesfont_8pt";      // coin counter, boss hp, level numbers
@@ -24,9 +25,14 @@ inline constexpr const char* kName = "name_font";          // title prompt, robo
 inline constexpr const char* kHeading = "heading_font";    // CONTINUE?, CLEAR, PAUSE, tutorial hints
 inline constexpr const char* kDevLabel = "dev_label_font"; // developer piece labels
 
+// A price "(250x )" keeps room for its coin between the "x" and the closing bracket: the coin
+// stands 20 px left of the text's right end.
+inline constexpr int kPriceGap = 7;
+
 // Line heights. The menu font fits 12-px line spacing and three lines of a long description in 160 px.
+// A bitmap face draws at its own strike whatever the height asked.
 inline constexpr int kMenuSize = 12;
-inline constexpr int kDigitsSize = 8;
+inline constexpr int kDigitsSize = 12;
 inline constexpr int kNameSize = 16;
 inline constexpr int kHeadingSize = 32;
 

@@ -171,11 +171,16 @@ Canvas entry(const std::string& what, Pixel face)
     return c;
 }
 
-// The popups' picture: the full icon on a lit cell, 32 x 32.
+// The popups' picture: the full icon at three quarters on a lit cell, 24 x 24, so it ends above
+// the description that starts 24 px below its top.
 Canvas picture(const std::string& what)
 {
-    Canvas c = panel(32, 32, pal::violet);
-    c.blit(icon(what), 0, 0);
+    const Canvas full = icon(what);
+    Canvas small(24, 24);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x) small.set(x, y, full.get(x * 4 / 3, y * 4 / 3));
+    Canvas c = panel(24, 24, pal::violet);
+    c.blit(small, 0, 0);
     return c;
 }
 
@@ -195,7 +200,8 @@ void add_button(rt::Assets& a, const std::string& name, int w, int h, Pixel face
 
 void register_controls(rt::Assets& a)
 {
-    add_button(a, "select_blank", 88, 24, pal::purple);
+    // Lighter than the panels it stands on, so a button dimmed to half shows it.
+    add_button(a, "select_blank", 88, 24, pal::violet);
     add_button(a, "back_block", 32, 24, pal::mauve, [](Canvas& f) {
         f.polygon({{8, 12}, {16, 5}, {16, 10}, {24, 10}, {24, 14}, {16, 14}, {16, 19}}, pal::cream);
     });
@@ -225,9 +231,11 @@ void register_controls(rt::Assets& a)
     Canvas pop = panel(240, 144, pal::purple);
     pop.frame(6, 6, 228, 132, pal::gold);
     add(a, ImageDef(names::kPopupPanel, pop).centre().box());
-    Canvas list = panel(192, 208, pal::purple);
-    list.frame(4, 4, 184, 200, pal::mauve);
-    add(a, ImageDef(names::kListPanel, list).centre().box());
+    // The list hangs from where a centred 208-px panel would start and ends 8 px short of it,
+    // above the SELECT! label under it.
+    Canvas list = panel(192, 200, pal::purple);
+    list.frame(4, 4, 184, 192, pal::mauve);
+    add(a, ImageDef(names::kListPanel, list).origin(96, 104).box());
     {
         auto close = button(16, 16, pal::red_dk);
         for (auto& f : close)
@@ -449,14 +457,14 @@ void register_levels(rt::Assets& a)
         .rect(42, 24, 28, 22, pal::grey)
         .rect(54, 30, 4, 8, pal::ink);
     add(a, ImageDef("level_locked", locked).none());
-    for (auto [name, hint] :
-         {std::pair{"loading_pc", "PRESS SPACE TO JUMP"}, std::pair{"loading_mobile", "TAP TO JUMP"}}) {
+    // No words: the loading screen draws its word and its hint as texts of the player's language.
+    // The robot stands whole on a floor line above the screen's bottom.
+    for (const char* name : {"loading_pc", "loading_mobile"}) {
         Canvas c(528, 296, pal::black);
-        Canvas word = lettering_plate("LOADING", 4, pal::cream, pal::purple, pal::plum);
-        c.blit(word, (528 - word.w()) / 2, 110);
-        Canvas h = lettering_plate(hint, 2, pal::gold, pal::plum, pal::black);
-        c.blit(h, (528 - h.w()) / 2, 180);
-        c.blit(robot_picture(1).scaled(2), 232, 200);
+        const Canvas robot = robot_picture(1).scaled(2);
+        const int floor = 276;
+        c.rect(184, floor, 160, 2, pal::purple);
+        c.blit(robot, (528 - robot.w()) / 2, floor - robot.h());
         add(a, ImageDef(name, c).none());
     }
 }

@@ -10,7 +10,7 @@ inline constexpr const char* kTestPattern = "test_pattern";
 // Every kind whose image has no name of its own (the shots, effects, touch icons, enemies' shots,
 // boss parts) finds its image under the kind's own name: "g_shot", "explosion_mid", "show_jump_button".
 // The exceptions are listed here.
-inline constexpr const char* kCoinIcon = "mon_ani2"; // the counter's and the price labels' coin
+inline constexpr const char* kCoinIcon = "mon_icon"; // the counter's and the price labels' coin
 inline constexpr const char* kRunSky = "run_sky";    // the run room's backdrop, 528 x 296
 inline constexpr const char* kCloud0 = "cloud_0";    // cloud particle types 0 and 1
 inline constexpr const char* kCloud1 = "cloud_1";
@@ -19,7 +19,7 @@ inline constexpr const char* kButtonTestHeld = "a_button_test_held";
 // Menus.
 inline constexpr const char* kPointer = "mousie";
 inline constexpr const char* kPopupPanel = "popup_panel"; // 240 x 144, centred: popups grow about it
-inline constexpr const char* kListPanel = "list_panel";   // 192 x 208, centred
+inline constexpr const char* kListPanel = "list_panel";   // 192 x 200, its top 104 above its place
 inline constexpr const char* kCloseButton = "close_button";
 inline constexpr const char* kMenuOverlay = "menu_overlay"; // 528 x 296 dimming under popups
 inline constexpr const char* kMenuBackground = "menu_bg";   // 528 x 296 behind every menu

@@ -1,6 +1,7 @@
 #include "player/hud.hpp"
 
 #include "art/fonts.hpp"
+#include "art/names.hpp"
 #include "player/robot.hpp"
 
 #include <string>
@@ -189,7 +190,7 @@ void register_hud(rt::World& w)
     static const ControlSide jump{true}, fire{false};
     w.add<bar_block>({.name = "bar_block", .depth = state::depth::kHud + 1});
     w.add<lifebar>({.name = "lifebar", .depth = state::depth::kHud});
-    w.add<mon_count>({.name = "mon_count", .image = "mon_ani2", .depth = state::depth::kHud});
+    w.add<mon_count>({.name = "mon_count", .image = art::names::kCoinIcon, .depth = state::depth::kHud});
     w.add_data<notice>({.name = "jump_notice", .depth = state::depth::kHud}, jump);
     w.add_data<notice>({.name = "fire_notice", .depth = state::depth::kHud}, fire);
     w.add_data<touch_icon>(

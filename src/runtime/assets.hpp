@@ -75,10 +75,17 @@ struct Sound {
     std::vector<int16_t> pcm; // mono; may be empty headless
 };
 
+// Extra room a face sets between two characters, in laid-out pixels.
+struct Kern {
+    char32_t left = 0, right = 0;
+    int extra = 0;
+};
+
 struct Font {
     std::string name;
     std::string file;    // a TrueType file, or empty for the built-in digits font
     int pixel_size = 16; // the height lines are laid out with
+    std::vector<Kern> kerns;
 };
 
 class Assets {

@@ -2,6 +2,7 @@
 #include "screens/loading.hpp"
 
 #include "runtime/engine.hpp"
+#include "screens/widgets.hpp"
 #include "state/codes.hpp"
 #include "state/links.hpp"
 #include "state/master_controller.hpp"
@@ -12,6 +13,8 @@ namespace {
 constexpr int kWarmUpFrame = 20;
 constexpr int kLeaveFrame = 40; // the fade's 8 frames start the run at the screen's 48th
 constexpr const char* kMenuTheme = "menu_theme";
+constexpr double kWordX = 264, kWordY = 72; // the word, and the jump hint under it
+constexpr double kHintY = 150;
 } // namespace
 
 const std::vector<std::string>& loading_images()
@@ -58,6 +61,14 @@ void loading_obj::on_step()
         a.load_group(state::audio_group::kRunMusic);
     }
     if (ani == kLeaveFrame) state::create_named("trans_game", 0, 0);
+}
+
+void loading_obj::on_draw()
+{
+    draw_self();
+    const state::master_controller& m = state::mc();
+    heading_text(kWordX, kWordY, m.sloading);
+    label_text(kWordX, kHintY, m.scont_jump_tutorial, rt::Align::center);
 }
 
 void loading_obj::fields(rt::Fields& f)

@@ -13,6 +13,7 @@ struct loading_obj : rt::Object<loading_obj, rt::Instance> {
     int ani = 0; // frames since the screen started
     void on_create() override;
     void on_step() override;
+    void on_draw() override;
     void fields(rt::Fields& f) override;
 };
 

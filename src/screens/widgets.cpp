@@ -60,12 +60,13 @@ void play_sound(const char* name)
 
 void button_label(const rt::Instance& button, const std::string& text)
 {
-    label_text(button.x + 44, button.y + 8, text, rt::Align::center);
+    // The label fades with its button, so a dimmed button reads as one.
+    label_text(button.x + 44, button.y + 8, text, rt::Align::center, button.alpha);
 }
 
-void label_text(double x, double y, const std::string& text, rt::Align align)
+void label_text(double x, double y, const std::string& text, rt::Align align, double alpha)
 {
-    rt::TextStyle s{.font = font(art::fonts::kMenu), .align = align};
+    rt::TextStyle s{.font = font(art::fonts::kMenu), .alpha = alpha, .align = align};
     shadowed(x, y, 1, text, s, kLabelShadow, rt::kWhite);
 }
 

@@ -51,7 +51,8 @@ inline constexpr double kBackX = 8, kBackY = 264;          // a back button, bot
 // ---- text styles: each draws the shadow, then the text
 void button_label(const rt::Instance& button, const std::string& text); // centred on the button
 // The button-label style anywhere: white over #410C62 one pixel down and right.
-void label_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left);
+void label_text(double x, double y, const std::string& text, rt::Align align = rt::Align::left,
+                double alpha = 1);
 // A popup's message in the label style, centred and wrapped at text_line with text_space.
 void message_text(double x, double y, const std::string& text);
 inline constexpr rt::Color kItemCream = rt::rgb(242, 232, 198); // item names

@@ -89,6 +89,7 @@ struct master_controller : rt::Object<master_controller, rt::Instance> {
     std::string spasscode_error, spasscode_used, spasscode_212211022112120221122112201212211221;
     std::string soptions_music, soptions_sound, soptions_lan_english_us, soptions_lan_portuguese_br;
     std::string soptions_mobile_standard, soptions_mobile_mirror, soptions_mobile_show, scoming_soon;
+    std::string sloading; // the loading screen's word
     std::string chirizuka_lullaby_a, chirizuka_lullaby_b, chirizuka_lullaby_c, chirizuka_lullaby_d,
         chirizuka_lullaby_e, chirizuka_lullaby_f;
 

@@ -173,6 +173,7 @@ const std::vector<Named>& all()
         {"soptions_mobile_mirror", &mc::soptions_mobile_mirror},
         {"soptions_mobile_show", &mc::soptions_mobile_show},
         {"scoming_soon", &mc::scoming_soon},
+        {"sloading", &mc::sloading},
         {"chirizuka_lullaby_a", &mc::chirizuka_lullaby_a},
         {"chirizuka_lullaby_b", &mc::chirizuka_lullaby_b},
         {"chirizuka_lullaby_c", &mc::chirizuka_lullaby_c},

@@ -120,6 +120,7 @@ const Table& english()
             {&mc::soptions_mobile_mirror, "MIRROR CONTROLS"},
             {&mc::soptions_mobile_show, "SHOW BUTTONS"},
             {&mc::scoming_soon, "COMING SOON"},
+            {&mc::sloading, "LOADING"},
             {&mc::chirizuka_lullaby_a, "Who would come to disturb me?"},
             {&mc::chirizuka_lullaby_b, "The king of"},
             {&mc::chirizuka_lullaby_c, "The dust heap."},

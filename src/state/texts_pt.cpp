@@ -124,6 +124,7 @@ const Table& portuguese()
             {&mc::soptions_mobile_mirror, "CONTROLES ESPELHO"},
             {&mc::soptions_mobile_show, "MOSTRAR BOTÕES"},
             {&mc::scoming_soon, "EM BREVE"},
+            {&mc::sloading, "CARREGANDO"},
             {&mc::chirizuka_lullaby_a, "Quem vem me importunar?"},
             {&mc::chirizuka_lullaby_b, "O rei da"},
             {&mc::chirizuka_lullaby_c, "Poeira."},

@@ -102,8 +102,8 @@ std::vector<uint32_t> code_points(const std::string& s)
 
 TEST(ArtFonts, FacesHaveEveryAccentedLetterAndPrintableAscii)
 {
-    // The faces with a character map in the file itself; the 5 x 8 face is checked by drawing it.
-    for (const art::fonts::Face& face : {art::fonts::kPixel, art::fonts::kSmall}) {
+    // The faces with a character map in the file itself; the 6 x 9 face is checked by drawing it.
+    for (const art::fonts::Face& face : {art::fonts::kPixel, art::fonts::kBold}) {
         SCOPED_TRACE(face.file);
         std::ifstream in(face.file, std::ios::binary | std::ios::ate);
         if (!in) GTEST_SKIP() << face.package << " is not installed";

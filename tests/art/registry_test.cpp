@@ -93,7 +93,7 @@ TEST(ArtRegistry, SixFontsSmallOnesFromBitmapFaces)
 {
     using namespace art::fonts;
     // The pixel face where it was drawn for (16 px and up), a face made for each smaller size.
-    const std::pair<const char*, Face> kWhere[] = {{kDefault, kSmall}, {kDigits, kTiny},
+    const std::pair<const char*, Face> kWhere[] = {{kDefault, kSmall}, {kDigits, kBold},
                                                    {kMenu, kSmall},    {kName, kPixel},
                                                    {kHeading, kPixel}, {kDevLabel, kSmall}};
     for (auto [name, face] : kWhere) {

@@ -147,6 +147,15 @@ TEST(ContinueScreen, AnUnaffordableYesIsDimAndDeafWhileABalanceEqualToThePriceBu
         Menu m(continue_room(29));
         in_a_run(m, 2);
         EXPECT_EQ(m.first("continue_yes")->alpha, 0.5);
+        // The whole button is dim, its label and the label's shadow with it.
+        m.g().run(1);
+        int labels = 0;
+        for (const rt::DrawnText& t : m.g().last_texts())
+            if (t.text == m.mc().smisc_c) {
+                ++labels;
+                EXPECT_EQ(t.alpha, 0.5);
+            }
+        EXPECT_EQ(labels, 2);
         m.click_on("continue_yes");
         m.click_on("continue_field");
         EXPECT_TRUE(m.sounds().empty());

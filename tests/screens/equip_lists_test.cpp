@@ -405,7 +405,7 @@ TEST(EquipLists, EveryItemAndWeaponLooksItsOwnAtFullAndSlotSize)
         std::function<std::string(const std::string&)> name;
         int cell_w, min_diff;
     };
-    for (const Size& size : {Size{picture, 32, 60}, Size{slot, 32, 15}}) {
+    for (const Size& size : {Size{picture, 24, 34}, Size{slot, 32, 15}}) {
         for (size_t a = 0; a < std::size(stems); ++a)
             for (size_t b = a + 1; b < std::size(stems); ++b) {
                 const int ia = rt::assets().image_id(size.name(stems[a]));

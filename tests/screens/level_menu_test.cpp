@@ -207,6 +207,30 @@ TEST(Loading, PhonesSeeTheirOwnLoadingPicture)
     }
 }
 
+TEST(Loading, ItsWordAndJumpHintAreTextsOfThePlayersLanguage)
+{
+    struct Case {
+        int language;
+        rt::Platform platform;
+        const char* word;
+        const char* hint;
+    } cases[] = {
+        {1, rt::Platform::desktop, "LOADING", "PRESS SPACE"},
+        {2, rt::Platform::desktop, "CARREGANDO", "PRESSIONE ESPAÇO"},
+        {2, rt::Platform::mobile, "CARREGANDO", "TOQUE PARA#PULAR"},
+    };
+    for (const Case& c : cases) {
+        MenuSetup s;
+        s.room = "loading_room";
+        s.platform = c.platform;
+        s.save = "[options]\nlanguage = " + std::to_string(c.language) + "\n";
+        Menu m(s);
+        m.g().run(1);
+        EXPECT_TRUE(drawn(m, c.word)) << c.word;
+        EXPECT_TRUE(drawn(m, c.hint)) << c.hint;
+    }
+}
+
 TEST(LevelMenu, ARunIsReachedFromTheLevelMenuWithTheChosenDifficulty)
 {
     Menu m(levels());

@@ -1,4 +1,5 @@
 // Where the logical screen sits in a window, and how texts break into lines.
+#include "runtime/assets.hpp"
 #include "runtime/sdl/layout.hpp"
 #include "runtime/sdl/touch.hpp"
 
@@ -87,6 +88,24 @@ TEST(TextLines, HashBreaksAndWordsWrapAtTheWidth)
         {"ab cd#ef gh", 30, {"ab cd", "ef gh"}},
     };
     for (const Case& c : cases) EXPECT_EQ(rt::sdl::break_lines(c.text, c.wrap, width), c.lines) << c.text;
+}
+
+TEST(TextLines, AFacesExtraRoomCutsALineOnlyBetweenItsPair)
+{
+    const std::vector<rt::Kern> kerns = {{U' ', U')', 7}};
+    auto width = [](std::string_view t) { return t.size() * 6.0; };
+    auto pieces = rt::sdl::kerned_pieces("(250x )", kerns);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0].text, "(250x ");
+    EXPECT_EQ(pieces[1].text, ")");
+    EXPECT_EQ(pieces[1].before, 7);
+    EXPECT_EQ(rt::sdl::kerned_width("(250x )", kerns, width), 7 * 6 + 7);
+    // No pair, or a bracket with no space before it: one piece, the plain width.
+    for (const char* t : {"ENGLISH (US)", ")", "", "a )b )"}) {
+        const size_t n = rt::sdl::kerned_pieces(t, kerns).size();
+        EXPECT_EQ(n, std::string_view(t) == "a )b )" ? 3u : 1u) << t;
+    }
+    EXPECT_EQ(rt::sdl::kerned_width("ENGLISH (US)", kerns, width), 12 * 6);
 }
 
 } // namespace

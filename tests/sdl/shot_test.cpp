@@ -165,7 +165,7 @@ TEST(ShotTool, MissingFontNamesItsPackageInOneLine)
     Outcome r = run({program("shot").string(), "--scene", "fonts", "--font-dir", (dir / "absent").string(),
                      "--out", dir.string()});
     EXPECT_NE(r.code, 0);
-    EXPECT_NE(r.err.find("install the Debian package fonts-terminus-otb"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("install the Debian package xfonts-base"), std::string::npos) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_FALSE(fs::exists(dir / "fonts_x1.png"));
     fs::remove_all(dir);

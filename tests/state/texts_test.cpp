@@ -28,7 +28,7 @@ TEST(Texts, EveryTextIsSetInBothLanguages)
         SaveDir dir;
         harness::Game g(options(dir, rt::Platform::desktop, lang));
         auto texts = texts_of(g);
-        EXPECT_EQ(texts.size(), 117u) << lang;
+        EXPECT_EQ(texts.size(), 118u) << lang;
         for (auto& [name, text] : texts) EXPECT_FALSE(text.empty()) << lang << " " << name;
     }
 }

@@ -112,4 +112,40 @@ inline std::vector<std::string> break_lines(std::string_view text, double wrap,
     return lines;
 }
 
+// A line cut where its face sets extra room between two characters: each piece with the room
+// that stands before it. A line without such a pair is one piece.
+struct Piece {
+    std::string text;
+    double before = 0;
+};
+
+template <class KernList> std::vector<Piece> kerned_pieces(std::string_view line, const KernList& kerns)
+{
+    std::vector<Piece> out{{}};
+    char32_t prev = 0;
+    for (size_t i = 0; i < line.size();) {
+        const size_t at = i;
+        const char32_t cp = next_code_point(line, i);
+        for (const auto& k : kerns)
+            if (prev != 0 && k.left == prev && k.right == cp) {
+                out.push_back({{}, static_cast<double>(k.extra)});
+                break;
+            }
+        out.back().text.append(line.substr(at, i - at));
+        prev = cp;
+    }
+    return out;
+}
+
+// The width of a line with its face's extra room, given the width of plain text.
+template <class KernList>
+double kerned_width(std::string_view line, const KernList& kerns,
+                    const std::function<double(std::string_view)>& width_of)
+{
+    if (kerns.empty()) return width_of(line);
+    double w = 0;
+    for (const Piece& p : kerned_pieces(line, kerns)) w += p.before + width_of(p.text);
+    return w;
+}
+
 } // namespace rt::sdl

@@ -110,7 +110,7 @@ std::string package_of(const std::filesystem::path& file)
     if (name.rfind("DotGothic16", 0) == 0) return "fonts-dotgothic16";
     if (name.rfind("DejaVu", 0) == 0) return "fonts-dejavu-core";
     if (name.rfind("terminus", 0) == 0) return "fonts-terminus-otb";
-    if (file.parent_path().filename() == "misc") return "xfonts-base";
+    if (file.parent_path().filename() == "misc" || name.ends_with(".pcf.gz")) return "xfonts-base";
     return "that provides " + name;
 }
 
@@ -645,51 +645,116 @@ void Renderer::draw_builtin(const std::string& text, int x, int y, double scale,
     }
 }
 
-void Renderer::draw_text(const DrawCmd& c)
+bool Renderer::set_text(const DrawCmd& c, TextSet& t)
 {
     const Font* f = assets_.font(c.font);
     if (!f && !assets_.fonts().empty()) f = &assets_.fonts()[0];
-    int font = f ? static_cast<int>(f - assets_.fonts().data()) : -1;
-    double scale = c.scale > 0 ? c.scale : 1;
-    bool builtin = !f || f->file.empty();
-    int base = f ? f->pixel_size : kCell;
+    t.font = f;
+    t.font_id = f ? static_cast<int>(f - assets_.fonts().data()) : -1;
+    t.scale = c.scale > 0 ? c.scale : 1;
+    t.builtin = !f || f->file.empty();
+    const int base = f ? f->pixel_size : kCell;
     // Scaled text is set at its drawn size, which reads better than shrinking pixels;
     // the built-in font has one size and scales whole.
-    int size = builtin ? base : std::max(1, snap(base * scale));
-    double pixel = builtin ? scale : static_cast<double>(size) / base; // drawn pixels per laid-out pixel
-    FontFace fallback;
-    FontFace* ff = builtin ? &fallback : face(font, size);
-    if (!ff) return;
+    t.size = t.builtin ? base : std::max(1, snap(base * t.scale));
+    t.pixel = t.builtin ? t.scale : static_cast<double>(t.size) / base; // drawn pixels per laid-out pixel
+    t.face = t.builtin ? &builtin_face_ : face(t.font_id, t.size);
+    if (!t.face) return false;
 
     // Breaking a text into lines measures it many times over; texts repeat frame after frame.
-    std::string key =
-        std::to_string(font) + ':' + std::to_string(size) + ':' + std::to_string(c.wrap) + ':' + c.text;
+    std::string key = std::to_string(t.font_id) + ':' + std::to_string(t.size) + ':' +
+                      std::to_string(c.wrap) + ':' + c.text;
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
         ++stats_.layouts_made;
-        auto width_at = [&](std::string_view s) { return line_width(*ff, s) / (builtin ? 1 : pixel); };
+        auto width_at = [&](std::string_view s) { return drawn_width(t, s) / (t.builtin ? 1 : t.pixel); };
         it = layouts_.emplace(std::move(key), Layout{break_lines(c.text, c.wrap, width_at), 0}).first;
     }
     it->second.used = frame_;
     const std::vector<std::string>& lines = it->second.lines;
 
-    double lh = (c.line_height > 0 ? c.line_height : base) * scale;
-    uint8_t a = alpha_byte(c.alpha);
+    const double lh = (c.line_height > 0 ? c.line_height : base) * t.scale;
+    t.lines.clear();
     for (size_t i = 0; i < lines.size(); ++i) {
-        Line* line = builtin ? nullptr : line_texture(*ff, font, size, lines[i]);
-        double w = builtin ? line_width(*ff, lines[i]) * scale : line->w;
-        double x = c.align == Align::left ? c.x : c.align == Align::center ? c.x - w / 2 : c.x - w;
-        int ix = snap(x), iy = snap(c.y + lh * static_cast<double>(i));
-        if (builtin) {
-            draw_builtin(lines[i], ix, iy, scale, c.blend, a);
+        const double w = drawn_width(t, lines[i]);
+        const double x = c.align == Align::left ? c.x : c.align == Align::center ? c.x - w / 2 : c.x - w;
+        t.lines.push_back({&lines[i], snap(x), snap(c.y + lh * static_cast<double>(i))});
+    }
+    return true;
+}
+
+double Renderer::drawn_width(const TextSet& t, std::string_view line)
+{
+    if (t.builtin) return line_width(*t.face, line) * t.scale;
+    double w = 0;
+    for (const Piece& p : kerned_pieces(line, t.font->kerns))
+        w += p.before * t.pixel + line_width(*t.face, p.text);
+    return w;
+}
+
+void Renderer::draw_text(const DrawCmd& c)
+{
+    TextSet t;
+    if (!set_text(c, t)) return;
+    const uint8_t a = alpha_byte(c.alpha);
+    for (const TextSet::Placed& pl : t.lines) {
+        if (t.builtin) {
+            draw_builtin(*pl.text, pl.x, pl.y, t.scale, c.blend, a);
             continue;
         }
-        if (!line->tex) continue;
-        SDL_SetTextureColorMod(line->tex, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255);
-        SDL_SetTextureAlphaMod(line->tex, a);
-        SDL_Rect dst{ix, iy, line->w, line->h};
-        SDL_RenderCopy(renderer_, line->tex, nullptr, &dst);
+        double x = pl.x;
+        for (const Piece& p : kerned_pieces(*pl.text, t.font->kerns)) {
+            x += p.before * t.pixel;
+            Line* line = line_texture(*t.face, t.font_id, t.size, p.text);
+            if (!line->tex) continue;
+            SDL_SetTextureColorMod(line->tex, (c.blend >> 16) & 255, (c.blend >> 8) & 255, c.blend & 255);
+            SDL_SetTextureAlphaMod(line->tex, a);
+            SDL_Rect dst{snap(x), pl.y, line->w, line->h};
+            SDL_RenderCopy(renderer_, line->tex, nullptr, &dst);
+            x += line->w;
+        }
     }
+}
+
+std::vector<std::vector<InkBox>> Renderer::text_ink(const DrawCmd& c)
+{
+    std::vector<std::vector<InkBox>> out;
+    TextSet t;
+    if (!set_text(c, t)) return out;
+    for (const TextSet::Placed& pl : t.lines) {
+        std::vector<InkBox>& boxes = out.emplace_back();
+        if (t.builtin) {
+            const double w = line_width(*t.face, *pl.text) * t.scale;
+            boxes.push_back(
+                {static_cast<double>(pl.x), static_cast<double>(pl.y), pl.x + w, pl.y + kCell * t.scale});
+            continue;
+        }
+        double x = pl.x;
+        for (const Piece& p : kerned_pieces(*pl.text, t.font->kerns)) {
+            x += p.before * t.pixel;
+            InkBox box{0, 0, -1, -1};
+            SDL_Surface* s = p.text.empty() ? nullptr
+                                            : TTF_RenderUTF8_Solid(t.face->ttf, p.text.c_str(),
+                                                                   SDL_Color{255, 255, 255, 255});
+            if (s) {
+                // A solid rendering is one byte a pixel, 0 where nothing is drawn.
+                SDL_LockSurface(s);
+                int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+                for (int yy = 0; yy < s->h; ++yy)
+                    for (int xx = 0; xx < s->w; ++xx)
+                        if (static_cast<const uint8_t*>(s->pixels)[yy * s->pitch + xx] != 0) {
+                            x0 = std::min(x0, xx), x1 = std::max(x1, xx);
+                            y0 = std::min(y0, yy), y1 = std::max(y1, yy);
+                        }
+                SDL_UnlockSurface(s);
+                if (x1 >= 0) box = {snap(x) + x0 + 0.0, pl.y + y0 + 0.0, snap(x) + x1 + 1.0, pl.y + y1 + 1.0};
+                x += s->w;
+                SDL_FreeSurface(s);
+            }
+            boxes.push_back(box);
+        }
+    }
+    return out;
 }
 
 void Renderer::trim_text_cache()

@@ -23,6 +23,10 @@ namespace rt::sdl {
 // and a freed block would otherwise stay counted against the game).
 void give_back_freed_memory();
 
+struct InkBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 class Renderer {
 public:
     Renderer(SDL_Renderer* renderer, const Assets& assets, int logical_w, int logical_h);
@@ -50,6 +54,10 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     SDL_Texture* frame_target() const { return target_; }
     int texture_count() const;
+
+    // Where a text's drawn pixels fall, in logical pixels: per line, one box per piece its face
+    // sets apart (one for most lines). An empty piece has x1 < x0.
+    std::vector<std::vector<InkBox>> text_ink(const DrawCmd& c);
 
     // Characters a font cannot draw, among those given (UTF-8); empty when it draws them all.
     std::vector<char32_t> missing_glyphs(int font, std::string_view chars);
@@ -86,6 +94,21 @@ private:
     };
     void draw_image(const DrawCmd& c);
     void draw_rect(const DrawCmd& c);
+    // A text command set in its face: the size it is drawn at and where each line starts.
+    struct TextSet {
+        const Font* font = nullptr;
+        int font_id = -1, size = 0;
+        bool builtin = false;
+        double scale = 1, pixel = 1;
+        FontFace* face = nullptr;
+        struct Placed {
+            const std::string* text;
+            int x, y;
+        };
+        std::vector<Placed> lines;
+    };
+    bool set_text(const DrawCmd& c, TextSet& t);
+    double drawn_width(const TextSet& t, std::string_view line);
     void draw_text(const DrawCmd& c);
     SDL_Texture* frame_texture(int image, int frame);
     FontFace* face(int font, int size);
@@ -99,6 +122,7 @@ private:
     int logical_w_, logical_h_;
     SDL_Texture* target_ = nullptr;
     SDL_Texture* builtin_font_ = nullptr;
+    FontFace builtin_face_; // the built-in font needs no face of its own
     // Images bigger than the screen (the level pieces, the lift shaft) are kept as tiles, made as
     // each first comes into view, so a piece scrolling in uploads a little at a time, and its sky
     // needs no texture at all.
