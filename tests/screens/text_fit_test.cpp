@@ -32,6 +32,11 @@ bool meets(const InkBox& a, const InkBox& b)
 {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
+// Meeting, or side by side with no pixel between: two texts must keep one.
+bool touches(const InkBox& a, const InkBox& b)
+{
+    return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
 bool holds(const InkBox& outer, const InkBox& in)
 {
     return outer.x0 <= in.x0 && outer.y0 <= in.y0 && in.x1 <= outer.x1 && in.y1 <= outer.y1;
@@ -238,7 +243,8 @@ void collect(Measure& m, const rt::Assets& assets, const Place& place, const std
                 for (const InkBox& piece : line) b = join(b, piece);
                 t.lines.push_back(b);
             }
-            // A shadow is the same text a pixel or two up and left of the copy drawn after it.
+            // A shadow is the same text down and right of the copy drawn after it, by a pixel or
+            // two (more for a heading drawn large).
             if (!texts.empty() && texts.back().text == c.text &&
                 texts.back().lines.size() == t.lines.size() && !t.lines.empty()) {
                 Text& shadow = texts.back();
@@ -283,8 +289,6 @@ std::vector<std::string> faults(Measure& m, const rt::Assets& assets, const Plac
     int order = 0;
     collect(m, assets, place, draw.world(), texts, pictures, order);
     collect(m, assets, place, draw.overlay(), texts, pictures, order);
-    // What a text stands on: the last picture before it that holds it whole. Whatever was drawn
-    // before that lies under it, out of sight.
     // A text wholly under a later picture is out of sight; a popup's panel covers the screen
     // beneath it, whatever it cuts there.
     auto hidden = [&](const Text& t) {
@@ -292,6 +296,8 @@ std::vector<std::string> faults(Measure& m, const rt::Assets& assets, const Plac
             if (p.order > t.order && holds(p.box, t.all)) return true;
         return false;
     };
+    // What a text stands on: the last picture before it that holds it whole. Whatever was drawn
+    // before that lies under it, out of sight.
     auto ground = [&](const Text& t) {
         int g = 0;
         for (const Picture& p : pictures)
@@ -310,7 +316,8 @@ std::vector<std::string> faults(Measure& m, const rt::Assets& assets, const Plac
             if (ground(texts[j]) < t.order && !hidden(t) && !hidden(texts[j]))
                 for (const InkBox& a : t.lines)
                     for (const InkBox& b : texts[j].lines)
-                        if (meets(a, b) && !allowed(place, t.text, "") && !allowed(place, texts[j].text, ""))
+                        if (touches(a, b) && !allowed(place, t.text, "") &&
+                            !allowed(place, texts[j].text, ""))
                             out.push_back("\"" + t.text + "\" " + str(a) + " touches \"" + texts[j].text +
                                           "\" " + str(b));
 
@@ -322,7 +329,7 @@ std::vector<std::string> faults(Measure& m, const rt::Assets& assets, const Plac
             if (price && p.name == art::names::kCoinIcon && t.parts.size() == 1 && t.parts[0].size() == 2) {
                 ++coins;
                 const InkBox &before = t.parts[0][0], &bracket = t.parts[0][1];
-                if (p.box.x0 < before.x1 || p.box.x1 > bracket.x0)
+                if (p.box.x0 < before.x1 + 1 || p.box.x1 + 1 > bracket.x0)
                     out.push_back("the coin " + str(p.box) + " of \"" + t.text +
                                   "\" is not in the gap between " + str(before) + " and " + str(bracket));
                 continue;

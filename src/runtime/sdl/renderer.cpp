@@ -667,7 +667,7 @@ bool Renderer::set_text(const DrawCmd& c, TextSet& t)
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
         ++stats_.layouts_made;
-        auto width_at = [&](std::string_view s) { return drawn_width(t, s) / (t.builtin ? 1 : t.pixel); };
+        auto width_at = [&](std::string_view s) { return drawn_width(t, s, false) / t.pixel; };
         it = layouts_.emplace(std::move(key), Layout{break_lines(c.text, c.wrap, width_at), 0}).first;
     }
     it->second.used = frame_;
@@ -676,19 +676,22 @@ bool Renderer::set_text(const DrawCmd& c, TextSet& t)
     const double lh = (c.line_height > 0 ? c.line_height : base) * t.scale;
     t.lines.clear();
     for (size_t i = 0; i < lines.size(); ++i) {
-        const double w = drawn_width(t, lines[i]);
+        const double w = drawn_width(t, lines[i], true);
         const double x = c.align == Align::left ? c.x : c.align == Align::center ? c.x - w / 2 : c.x - w;
         t.lines.push_back({&lines[i], snap(x), snap(c.y + lh * static_cast<double>(i))});
     }
     return true;
 }
 
-double Renderer::drawn_width(const TextSet& t, std::string_view line)
+double Renderer::drawn_width(const TextSet& t, std::string_view line, bool drawn)
 {
     if (t.builtin) return line_width(*t.face, line) * t.scale;
+    // A line about to be drawn is measured by its texture, made once for many frames.
+    auto width = [&](const std::string& s) {
+        return drawn ? line_texture(*t.face, t.font_id, t.size, s)->w : line_width(*t.face, s);
+    };
     double w = 0;
-    for (const Piece& p : kerned_pieces(line, t.font->kerns))
-        w += p.before * t.pixel + line_width(*t.face, p.text);
+    for (const Piece& p : kerned_pieces(line, t.font->kerns)) w += p.before * t.pixel + width(p.text);
     return w;
 }
 

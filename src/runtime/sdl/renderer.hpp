@@ -108,7 +108,8 @@ private:
         std::vector<Placed> lines;
     };
     bool set_text(const DrawCmd& c, TextSet& t);
-    double drawn_width(const TextSet& t, std::string_view line);
+    // Drawn: measured by the line's texture (made if need be); else by the font, as wrapping does.
+    double drawn_width(const TextSet& t, std::string_view line, bool drawn);
     void draw_text(const DrawCmd& c);
     SDL_Texture* frame_texture(int image, int frame);
     FontFace* face(int font, int size);
