@@ -22,38 +22,30 @@ struct RobotFacts {
 };
 
 // KILO's kind and ownership key are "myria", its letter k; YOTTA's kind and key are "yatto".
+// clang-format off
+namespace robot_rows {
+using M = master_controller;
 inline constexpr RobotFacts kRobotTable[kRobotCount] = {
-    {Robot::giga, "giga", 'g', nullptr, nullptr, &master_controller::schar_a, nullptr,
-     {&master_controller::sequip_g1, &master_controller::sequip_g2},
-     {&master_controller::sequip_g1_desc, &master_controller::sequip_g2_desc}},
-    {Robot::tera, "tera", 't', nullptr, nullptr, &master_controller::schar_b, nullptr,
-     {&master_controller::sequip_t1, &master_controller::sequip_t2},
-     {&master_controller::sequip_t1_desc, &master_controller::sequip_t2_desc}},
-    {Robot::peta, "peta", 'p', "peta", &master_controller::characters_peta, &master_controller::schar_c,
-     &master_controller::schar_c_desc,
-     {&master_controller::sequip_p1, &master_controller::sequip_p2},
-     {&master_controller::sequip_p1_desc, &master_controller::sequip_p2_desc}},
-    {Robot::zetta, "zetta", 'z', "zetta", &master_controller::characters_zetta, &master_controller::schar_d,
-     &master_controller::schar_d_desc,
-     {&master_controller::sequip_z1, &master_controller::sequip_z2},
-     {&master_controller::sequip_z1_desc, &master_controller::sequip_z2_desc}},
-    {Robot::deca, "deca", 'd', "deca", &master_controller::characters_deca, &master_controller::schar_e,
-     &master_controller::schar_e_desc,
-     {&master_controller::sequip_d1, &master_controller::sequip_d2},
-     {&master_controller::sequip_d1_desc, &master_controller::sequip_d2_desc}},
-    {Robot::kilo, "myria", 'k', "myria", &master_controller::characters_myria, &master_controller::schar_f,
-     &master_controller::schar_f_desc,
-     {&master_controller::sequip_k1, &master_controller::sequip_k2},
-     {&master_controller::sequip_k1_desc, &master_controller::sequip_k2_desc}},
-    {Robot::exa, "exa", 'e', "exa", &master_controller::characters_exa, &master_controller::schar_g,
-     &master_controller::schar_g_desc,
-     {&master_controller::sequip_e1, &master_controller::sequip_e2},
-     {&master_controller::sequip_e1_desc, &master_controller::sequip_e2_desc}},
-    {Robot::yotta, "yatto", 'y', "yatto", &master_controller::characters_yatto, &master_controller::schar_h,
-     &master_controller::schar_h_desc,
-     {&master_controller::sequip_y1, &master_controller::sequip_y2},
-     {&master_controller::sequip_y1_desc, &master_controller::sequip_y2_desc}},
+    {Robot::giga,  "giga",  'g', nullptr, nullptr,             &M::schar_a, nullptr,
+     {&M::sequip_g1, &M::sequip_g2}, {&M::sequip_g1_desc, &M::sequip_g2_desc}},
+    {Robot::tera,  "tera",  't', nullptr, nullptr,             &M::schar_b, nullptr,
+     {&M::sequip_t1, &M::sequip_t2}, {&M::sequip_t1_desc, &M::sequip_t2_desc}},
+    {Robot::peta,  "peta",  'p', "peta",  &M::characters_peta,  &M::schar_c, &M::schar_c_desc,
+     {&M::sequip_p1, &M::sequip_p2}, {&M::sequip_p1_desc, &M::sequip_p2_desc}},
+    {Robot::zetta, "zetta", 'z', "zetta", &M::characters_zetta, &M::schar_d, &M::schar_d_desc,
+     {&M::sequip_z1, &M::sequip_z2}, {&M::sequip_z1_desc, &M::sequip_z2_desc}},
+    {Robot::deca,  "deca",  'd', "deca",  &M::characters_deca,  &M::schar_e, &M::schar_e_desc,
+     {&M::sequip_d1, &M::sequip_d2}, {&M::sequip_d1_desc, &M::sequip_d2_desc}},
+    {Robot::kilo,  "myria", 'k', "myria", &M::characters_myria, &M::schar_f, &M::schar_f_desc,
+     {&M::sequip_k1, &M::sequip_k2}, {&M::sequip_k1_desc, &M::sequip_k2_desc}},
+    {Robot::exa,   "exa",   'e', "exa",   &M::characters_exa,   &M::schar_g, &M::schar_g_desc,
+     {&M::sequip_e1, &M::sequip_e2}, {&M::sequip_e1_desc, &M::sequip_e2_desc}},
+    {Robot::yotta, "yatto", 'y', "yatto", &M::characters_yatto, &M::schar_h, &M::schar_h_desc,
+     {&M::sequip_y1, &M::sequip_y2}, {&M::sequip_y1_desc, &M::sequip_y2_desc}},
 };
+} // namespace robot_rows
+// clang-format on
+using robot_rows::kRobotTable;
 
 // Robot n's row, for n from 1 to 8; nullptr for any other number (a stored code may hold anything).
 inline const RobotFacts* robot_facts(int robot)
