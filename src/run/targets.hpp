@@ -1,6 +1,7 @@
 // What the robot's shots hit: the hittable part every enemy, hazard, enemy shot and boss part is
-// made of, and the parent kinds the shots name. The parts' behaviour lives with the actors; this
-// header stays small so the shots and the bosses can build on it.
+// made of, its freeze and its rank for the homing missile, and the parent kinds the shots name.
+// The parts' behaviour lives with the actors; this header holds only what the shots and the
+// bosses both build on.
 #pragma once
 
 #include "run/level_piece.hpp"
