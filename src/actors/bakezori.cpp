@@ -1,6 +1,7 @@
 // The sandal: lies flat and scrolls, arms inside its zone and slaps up as soon as it is out.
 #include "actors/enemies.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/math.hpp"
 
 namespace actors {
 
@@ -42,7 +43,7 @@ void bakezori::on_step()
         set_image("bakezori_ani3");
         vspeed = kSlapSpeed;
         gravity = kSlapGravity;
-        gravity_direction = 270;
+        gravity_direction = rt::dir::kDown;
         rt::audio().stop("bakezori_slap");
         rt::audio().play("bakezori_slap");
     }

@@ -52,7 +52,7 @@ void burabura::on_robot_bura(giga& robot)
 {
     hurt_robot(robot, row().damage);
     destroy();
-    run::create_if_known("explosion_mid", x + row().boom_x, y + row().boom_y);
+    state::create_named("explosion_mid", x + row().boom_x, y + row().boom_y);
 }
 
 } // namespace actors

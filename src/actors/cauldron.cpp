@@ -32,7 +32,7 @@ void cauldron::on_step()
     if (activate != 1) return;
     ani += 1;
     if (ani == kFire) {
-        run::create_if_known("cannon_shot", x + kMuzzleX, y + kMuzzleY);
+        rt::world().create<cannon_shot>(x + kMuzzleX, y + kMuzzleY);
         rt::audio().play("cauldron_shot");
         set_image("cauldron_ani2");
     }

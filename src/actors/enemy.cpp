@@ -29,7 +29,7 @@ void enemy::on_land(run::lvl_parent&)
 void enemy::drop_reward()
 {
     if (row().always)
-        run::create_if_known(row().always, x + row().drop_x, y + row().drop_y);
+        state::create_named(row().always, x + row().drop_x, y + row().drop_y);
     else if (row().bit_chance >= 0)
         drop_bit_or_mon(row().bit_chance, row().drop_x, row().drop_y);
 }

@@ -35,7 +35,7 @@ protected:
     bool beaten() { return hittable::beaten(row().boom_x, row().boom_y); }
     void drop_reward() override;
     const Freeze& freeze() const override { return row().freeze; }
-    bool touches(std::string_view zone) const { return run::touches(*this, zone); }
+    bool touches(std::string_view zone) const { return state::touches(*this, zone); }
 };
 
 inline constexpr int kLandReach = 15;

@@ -15,7 +15,7 @@ constexpr double kShellDamage = 4;
 
 void enemy_shot::on_create()
 {
-    set_motion(180, kBulletSpeed);
+    set_motion(rt::dir::kLeft, kBulletSpeed);
     hp = 1;
     aim_x = 4;
     aim_y = 3;
@@ -36,7 +36,7 @@ void cannon_shot::on_create()
 {
     set_motion(kShellDirection, kShellSpeed);
     gravity = kShellGravity;
-    gravity_direction = 270;
+    gravity_direction = rt::dir::kDown;
     hp = 8;
     aim_x = 5;
     aim_y = 5;

@@ -1,9 +1,11 @@
 // The falling wall and the tutorial block: they scroll in, arm in the zone and drop 16 pixels a
 // frame once out of it, then stand as walls that step left with the pieces and hold the robot back.
 #include "actors/hazards.hpp"
+#include "player/effects.hpp"
 #include "player/shots.hpp"
 
 #include "runtime/engine.hpp"
+#include "runtime/math.hpp"
 #include "state/codes.hpp"
 
 namespace actors {
@@ -17,7 +19,6 @@ constexpr double kTutorialFloor = 160; // the tutorial block stops here whatever
 constexpr double kWallHp = 60, kTutorialHp = 10;
 constexpr int kDustPuffs = 9;
 constexpr double kDustStep = 8;
-constexpr double kDepthHazard = 10; // in front of the pieces, behind the enemies
 
 const WallRow kNurikabeFall{.standing = false, .tutorial = false, .becomes = "nurikabe_wall"};
 const WallRow kNurikabeWall{.standing = true, .tutorial = false, .becomes = nullptr};
@@ -49,7 +50,7 @@ void falling_wall::on_begin_step()
     dropped = false;
     if (wall().standing) return;
     // Neither frozen nor thawing in this frame.
-    if (activate == 1 && !run::touches(*this, "activate_zone") && frozen < 0) {
+    if (activate == 1 && !state::touches(*this, "activate_zone") && frozen < 0) {
         fell_from = y;
         y += kDrop;
         dropped = true;
@@ -59,7 +60,7 @@ void falling_wall::on_begin_step()
 void falling_wall::on_step()
 {
     if (!wall().standing) {
-        set_motion(180, kScrollSpeed);
+        set_motion(rt::dir::kLeft, kScrollSpeed);
         beaten(kBoom, kBoom);
         if (wall().tutorial && alive() && y >= kTutorialFloor) {
             hspeed = 0;
@@ -100,7 +101,8 @@ void falling_wall::turn_into_wall()
 {
     rt::world().change_kind(*this, rt::world().kind_or_throw(wall().becomes), true);
     rt::audio().play("nurikabe_land_sound");
-    for (int i = 0; i < kDustPuffs; ++i) run::create_if_known("dust_effect", x + i * kDustStep, y + kSize);
+    for (int i = 0; i < kDustPuffs; ++i)
+        rt::world().create<player::dust_effect>(x + i * kDustStep, y + kSize);
 }
 
 void falling_wall::on_zone(run::zone&)
@@ -135,19 +137,25 @@ void falling_wall::fields(rt::Fields& f)
 void register_falling_walls(rt::World& w)
 {
     const char* img = "nurikabe_ani1_left";
-    w.add_data<falling_wall>({.name = "nurikabe_fall", .image = img, .depth = kDepthHazard}, kNurikabeFall)
+    w.add_data<falling_wall>({.name = "nurikabe_fall", .image = img, .depth = state::depth::kHazard},
+                             kNurikabeFall)
         .collides<run::lvl_parent>(&falling_wall::on_land)
         .collides<run::zone>("activate_zone", &falling_wall::on_zone);
     // The standing wall is solid for the robot and is in no parent kind: the shots name it.
-    w.add_data<falling_wall>(
-        {.name = "nurikabe_wall", .image = img, .depth = kDepthHazard, .solid = true, .no_parent = true},
-        kNurikabeWall);
+    w.add_data<falling_wall>({.name = "nurikabe_wall",
+                              .image = img,
+                              .depth = state::depth::kHazard,
+                              .solid = true,
+                              .no_parent = true},
+                             kNurikabeWall);
     // Without its rule a shot only bursts on the wall, and the wall carries the robot off the screen.
     player::shots_hit<falling_wall, player::Target::wall>(w, "nurikabe_wall");
-    w.add_data<falling_wall>({.name = "tutblock_fall", .image = img, .depth = kDepthHazard}, kTutblockFall)
+    w.add_data<falling_wall>({.name = "tutblock_fall", .image = img, .depth = state::depth::kHazard},
+                             kTutblockFall)
         .collides<run::zone>("activate_zone", &falling_wall::on_zone);
-    w.add_data<falling_wall>({.name = "tutblock_wall", .image = img, .depth = kDepthHazard, .solid = true},
-                             kTutblockWall);
+    w.add_data<falling_wall>(
+        {.name = "tutblock_wall", .image = img, .depth = state::depth::kHazard, .solid = true},
+        kTutblockWall);
 }
 
 } // namespace actors

@@ -1,4 +1,5 @@
 #include "actors/hostile.hpp"
+#include "player/effects.hpp"
 
 #include "runtime/engine.hpp"
 
@@ -14,7 +15,7 @@ bool hurt_robot_flat(giga& robot, double amount)
     if (robot.hurt > 0) return false;
     robot.hurt = kHurtFrames;
     robot.hp -= amount;
-    run::create_if_known("crash", robot.x, robot.y);
+    rt::world().create<player::crash>(robot.x, robot.y);
     return true;
 }
 
@@ -27,7 +28,7 @@ void burst(rt::Instance& shot)
 {
     rt::audio().play("shot_hit_sound");
     shot.move_contact_any(180, kBurstReach);
-    run::create_if_known("explosion_sml", shot.x + kBurstX, shot.y + kBurstY);
+    state::create_named("explosion_sml", shot.x + kBurstX, shot.y + kBurstY);
     shot.destroy();
 }
 

@@ -15,61 +15,54 @@
 #include "actors/pickups.hpp"
 #include "app/subsystems.hpp"
 #include "player/shots.hpp"
+#include "state/codes.hpp"
 
 namespace actors {
-
-namespace {
-// Between the pieces (30) and the robot (-10): hazards, then enemies; their shots fly in front of
-// the robot, under the effects (-20).
-constexpr double kDepthHazard = 10;
-constexpr double kDepthEnemy = 0;
-constexpr double kDepthShot = -15;
-} // namespace
 
 void register_enemies(rt::World& w)
 {
     using run::lvl_parent;
     using run::zone;
-    w.add<wheelie_kozo>({.name = "wheelie_kozo", .image = "wheelie_kozo", .depth = kDepthEnemy})
+    w.add<wheelie_kozo>({.name = "wheelie_kozo", .image = "wheelie_kozo", .depth = state::depth::kEnemy})
         .collides<lvl_parent>(&enemy::on_land)
         .collides<zone>("activate_zone", &wheelie_kozo::on_zone)
         .collides<giga>(&enemy::on_robot);
-    w.add<neko>({.name = "neko", .image = "neko", .depth = kDepthEnemy})
+    w.add<neko>({.name = "neko", .image = "neko", .depth = state::depth::kEnemy})
         .collides<lvl_parent>(&enemy::on_land)
         .collides<zone>("activate_zone", &neko::on_zone)
         .collides<giga>(&enemy::on_robot);
-    w.add<bakezori>({.name = "bakezori", .image = "bakezori", .depth = kDepthEnemy})
+    w.add<bakezori>({.name = "bakezori", .image = "bakezori", .depth = state::depth::kEnemy})
         .collides<zone>("activate_zone_c", &bakezori::on_zone)
         .collides<giga>(&enemy::on_robot);
-    w.add<shachi>({.name = "shachi", .image = "shachi", .depth = kDepthEnemy})
+    w.add<shachi>({.name = "shachi", .image = "shachi", .depth = state::depth::kEnemy})
         .collides<lvl_parent>(&shachi::on_land_shachi)
         .collides<zone>("activate_zone", &shachi::on_zone)
         .collides<giga>(&shachi::on_robot_shachi);
-    w.add<burabura>({.name = "burabura", .image = "burabura", .depth = kDepthEnemy})
+    w.add<burabura>({.name = "burabura", .image = "burabura", .depth = state::depth::kEnemy})
         .collides<zone>("activate_zone", &burabura::on_zone)
         .collides<giga>(&burabura::on_robot_bura);
-    w.add<tengu>({.name = "tengu", .image = "tengu_ani", .depth = kDepthEnemy})
+    w.add<tengu>({.name = "tengu", .image = "tengu_ani", .depth = state::depth::kEnemy})
         .collides<zone>("activate_zone_b", &tengu::on_zone)
         .collides<giga>(&enemy::on_robot);
-    w.add<karakasa>({.name = "karakasa", .image = "karakasa_ani1", .depth = kDepthEnemy})
+    w.add<karakasa>({.name = "karakasa", .image = "karakasa_ani1", .depth = state::depth::kEnemy})
         .collides<giga>(&enemy::on_robot);
-    w.add<turret>({.name = "turret", .image = "turret_ani1", .depth = kDepthEnemy})
+    w.add<turret>({.name = "turret", .image = "turret_ani1", .depth = state::depth::kEnemy})
         .collides<zone>("activate_zone", &turret::on_zone)
         .collides<giga>(&enemy::on_robot);
-    w.add<paracannon>({.name = "paracannon", .image = "paracannon_ani1", .depth = kDepthEnemy})
+    w.add<paracannon>({.name = "paracannon", .image = "paracannon_ani1", .depth = state::depth::kEnemy})
         .collides<zone>("activate_zone_b", &paracannon::on_zone_b)
         .collides<zone>("activate_zone", &paracannon::on_zone)
         .collides<giga>(&enemy::on_robot);
-    w.add<cauldron>({.name = "cauldron", .image = "cauldron_ani1", .depth = kDepthEnemy})
+    w.add<cauldron>({.name = "cauldron", .image = "cauldron_ani1", .depth = state::depth::kEnemy})
         .collides<zone>("activate_zone", &cauldron::on_zone)
         .collides<giga>(&enemy::on_robot);
-    w.add<enemy_shot>({.name = "enemy_shot", .image = "enemy_shot", .depth = kDepthShot})
+    w.add<enemy_shot>({.name = "enemy_shot", .image = "enemy_shot", .depth = state::depth::kEnemyShot})
         .collides<lvl_parent>(&enemy_shot::on_terrain)
         .collides<burabura>(&enemy_shot::on_burabura)
         .collides<giga>(&enemy_shot::on_robot);
     // In no parent kind: the two shots that act on it name it.
     player::shots_hit<enemy_shot, player::Target::enemy_shot>(w);
-    w.add<cannon_shot>({.name = "cannon_shot", .image = "cannon_shot", .depth = kDepthShot})
+    w.add<cannon_shot>({.name = "cannon_shot", .image = "cannon_shot", .depth = state::depth::kEnemyShot})
         .collides<lvl_parent>(&cannon_shot::on_terrain)
         .collides<giga>(&cannon_shot::on_robot);
 }
@@ -77,8 +70,9 @@ void register_enemies(rt::World& w)
 void register_hazards(rt::World& w)
 {
     register_falling_walls(w);
-    w.add<spike>({.name = "spike", .image = "spike", .depth = kDepthHazard}).collides<giga>(&enemy::on_robot);
-    w.add<lamp>({.name = "lamp", .image = "lamp_ani", .depth = kDepthHazard})
+    w.add<spike>({.name = "spike", .image = "spike", .depth = state::depth::kHazard})
+        .collides<giga>(&enemy::on_robot);
+    w.add<lamp>({.name = "lamp", .image = "lamp_ani", .depth = state::depth::kHazard})
         .collides<run::zone>("activate_zone", &lamp::on_zone);
 }
 

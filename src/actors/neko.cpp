@@ -1,6 +1,8 @@
 // The cat: dashes left at 9 once awake, one puff of dust every six frames.
 #include "actors/enemies.hpp"
+#include "player/effects.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/math.hpp"
 
 namespace actors {
 
@@ -36,7 +38,7 @@ void neko::on_step()
     beaten();
     if (activate != 1) return;
     ani += 1;
-    if (ani == 1) run::create_if_known("dust_effect", x + kDustX, y + kDustY);
+    if (ani == 1) rt::world().create<player::dust_effect>(x + kDustX, y + kDustY);
     set_image(ani < kSecondImage ? "neko_ani1" : "neko_ani2");
     if (ani >= kCycle) ani = 0;
 }
@@ -44,7 +46,7 @@ void neko::on_step()
 void neko::on_zone(run::zone&)
 {
     if (activate == 0) rt::audio().play("neko_rev");
-    set_motion(180, kDash);
+    set_motion(rt::dir::kLeft, kDash);
     activate = 1;
 }
 

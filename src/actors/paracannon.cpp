@@ -50,7 +50,7 @@ void paracannon::on_step()
     if (activate == 1) ani += 1;
     if (sound_activate == 1) sound_ani += 1;
     if (ani == kFireAt) {
-        run::create_if_known("enemy_shot", x + kMuzzleX, y + kMuzzleY);
+        rt::world().create<enemy_shot>(x + kMuzzleX, y + kMuzzleY);
         rt::audio().play("turret_shot_sound");
     }
     if (sound_ani == kSoundEvery) {

@@ -1,6 +1,7 @@
 // What the robot collects: health for its life, coins for the balance. Each pickup differs only
 // by its row: what it gives, its sound, and how it moves.
 #include "actors/pickups.hpp"
+#include "player/effects.hpp"
 
 #include "runtime/engine.hpp"
 #include "runtime/math.hpp"
@@ -19,8 +20,7 @@ constexpr double kSpin = 0.4;
 constexpr double kHopH = -3, kHopV = -2.5, kFallGravity = 0.2, kMaxFall = 5;
 constexpr double kBurstSpeed = 2.5;
 constexpr int kLandReach = 15;
-constexpr double kDepthPickup = 5; // behind the enemies, in front of the hazards
-constexpr double kFeel = 5;        // how far `monx` looks above and below itself
+constexpr double kFeel = 5; // how far `monx` looks above and below itself
 
 bool halted()
 {
@@ -191,14 +191,14 @@ void pickup::on_robot(giga& robot)
     destroy();
     const double times = r.bolster && player::mc().equip_body == kBolster ? 2 : 1;
     if (r.coins > 0) {
-        run::create_if_known("mon_effect", robot.x, robot.y);
+        rt::world().create<player::mon_effect>(robot.x, robot.y);
         player::mc().account_mon += static_cast<int64_t>(r.coins * times);
         // A new coin cuts the last one's sound short (the big coin lets it ring).
         if (r.restarts_sound) rt::audio().stop(r.sound);
         rt::audio().play(r.sound);
         return;
     }
-    run::create_if_known("heal_effect", robot.x, robot.y);
+    rt::world().create<player::heal_effect>(robot.x, robot.y);
     if (r.fills) {
         if (robot.hp < state::kFullLife) robot.hp = state::kFullLife;
         state::music_object::set(state::Music::level);
@@ -217,7 +217,7 @@ void pickup::fields(rt::Fields& f)
 void register_pickups(rt::World& w)
 {
     for (const PickupRow& r : kRows) {
-        auto k = w.add_data<pickup>({.name = r.kind, .image = r.image, .depth = kDepthPickup}, r);
+        auto k = w.add_data<pickup>({.name = r.kind, .image = r.image, .depth = state::depth::kPickup}, r);
         if (r.flight == Flight::hop || r.flight == Flight::burst)
             k.collides<run::lvl_parent>(&pickup::on_land);
         k.collides<giga>(&pickup::on_robot);

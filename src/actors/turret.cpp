@@ -34,7 +34,7 @@ void turret::on_step()
     ani += 1;
     if (ani == kWarn) set_image("turret_ani2");
     if (ani == kFire) {
-        run::create_if_known("enemy_shot", x + kMuzzleX, y + kMuzzleY);
+        rt::world().create<enemy_shot>(x + kMuzzleX, y + kMuzzleY);
         rt::audio().play("turret_shot_sound");
         set_image("turret_ani1");
         ani = 0;

@@ -1,6 +1,8 @@
 // The flaming wheel: revs once as it wakes, then races left at 4.5 with a six-frame roll.
 #include "actors/enemies.hpp"
+#include "player/effects.hpp"
 #include "runtime/engine.hpp"
+#include "runtime/math.hpp"
 
 namespace actors {
 
@@ -44,9 +46,9 @@ void wheelie_kozo::on_zone(run::zone&)
 {
     if (activate == 0) {
         rt::audio().play("kozo_rev");
-        run::create_if_known("dust_effect", x + kDustX, y + kDustY);
+        rt::world().create<player::dust_effect>(x + kDustX, y + kDustY);
     }
-    set_motion(180, kRace);
+    set_motion(rt::dir::kLeft, kRace);
     activate = 1;
 }
 

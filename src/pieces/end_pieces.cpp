@@ -1,7 +1,9 @@
 #include "pieces/end_pieces.hpp"
 
 #include "player/robot.hpp"
+#include "run/props.hpp"
 #include "runtime/engine.hpp"
+#include "state/links.hpp"
 
 #include <functional>
 
@@ -19,22 +21,26 @@ player::giga* robot()
     return rt::world().first<player::giga>();
 }
 
-void each_of(const char* kind, const std::function<void(rt::Instance&)>& fn)
-{
-    if (const rt::Kind* k = rt::world().kind(kind)) rt::world().each(*k, fn);
-}
-
+// The shafts are rows of one class, told apart by name.
 void move_all(const char* kind, double x, double y)
 {
-    each_of(kind, [&](rt::Instance& i) {
+    state::each_of(kind, [&](rt::Instance& i) {
         i.x = x;
         i.y = y;
     });
 }
 
+void move_cars(double x, double y)
+{
+    rt::world().each<run::elev>([&](run::elev& car) {
+        car.x = x;
+        car.y = y;
+    });
+}
+
 void animate_cars(double speed)
 {
-    each_of("elev", [&](rt::Instance& car) {
+    rt::world().each<run::elev>([&](run::elev& car) {
         car.frame = 0;
         car.image_speed = speed;
     });
@@ -73,7 +79,7 @@ void lvl_x01::fields(rt::Fields& f)
 void lvl_y01::on_create()
 {
     activate = 0;
-    run::create_if_known("lvl_y01_bg", x, y);
+    state::create_named("lvl_y01_bg", x, y);
 }
 
 void lvl_y01::on_step()
@@ -113,11 +119,11 @@ void lvl_y01::on_end_step()
 
 void lvl_y02::on_create()
 {
-    run::create_if_known("lvl_stopper", kStopperX, kStopperY);
-    run::create_if_known("elev", x + kCarDx, y + kCarDyLow);
+    rt::world().create<lvl_stopper>(kStopperX, kStopperY);
+    rt::world().create<run::elev>(x + kCarDx, y + kCarDyLow);
     activate = 0;
     y = kHighY;
-    run::create_if_known("lvl_y02_bg", x, y);
+    state::create_named("lvl_y02_bg", x, y);
 }
 
 void lvl_y02::on_step()
@@ -143,7 +149,7 @@ void lvl_y02::on_end_step()
 {
     if (activate == 0) {
         x -= run::kScroll;
-        move_all("elev", x + kCarDx, y + kCarDyLow);
+        move_cars(x + kCarDx, y + kCarDyLow);
     }
     if (activate == kRide) {
         // A ceiling that comes down with the piece keeps a jumping robot under it.
@@ -152,8 +158,8 @@ void lvl_y02::on_end_step()
     }
     if (activate == kRideOver) {
         x -= run::kScroll;
-        move_all("elev", x + kCarDx, y + kCarDyHigh);
-        if (const rt::Kind* k = rt::world().kind("lvl_stopper")) rt::world().destroy_all(*k);
+        move_cars(x + kCarDx, y + kCarDyHigh);
+        rt::world().destroy_all<lvl_stopper>();
     }
     move_all("lvl_y02_bg", x, y);
 }

@@ -1,6 +1,7 @@
 #include "pieces/regular_piece.hpp"
 
 #include "runtime/engine.hpp"
+#include "state/links.hpp"
 
 namespace pieces {
 
@@ -16,12 +17,12 @@ void regular_piece::create_contents()
     if (!p) return;
     // Read the position once: a content kind that moves itself must not move the rest.
     double ox = x, oy = y;
-    for (const Entry& e : p->contents) run::create_if_known(e.kind, ox + e.dx, oy + e.dy);
+    for (const Entry& e : p->contents) state::create_named(e.kind, ox + e.dx, oy + e.dy);
 }
 
 bool regular_piece::leave_if_off_keep_zone()
 {
-    if (run::touches(*this, "keep_zone")) return false;
+    if (state::touches(*this, "keep_zone")) return false;
     destroy();
     return true;
 }

@@ -1,8 +1,10 @@
 #include "player/character_spawn.hpp"
 
+#include "player/effects.hpp"
 #include "player/jump_button.hpp"
 #include "player/robot.hpp"
 #include "player/shoot_button.hpp"
+#include "state/run_flow.hpp"
 
 namespace player {
 
@@ -11,8 +13,7 @@ namespace {
 // (a test room, the chunk tester) nothing holds it back.
 bool opening_piece_allows()
 {
-    const rt::Kind* k = rt::world().kind("lvl_a01");
-    const rt::Instance* piece = k ? rt::world().first(*k) : nullptr;
+    const rt::Instance* piece = state::first_of("lvl_a01");
     return !piece || piece->x <= 3;
 }
 } // namespace
@@ -20,11 +21,11 @@ bool opening_piece_allows()
 void character_spawn::on_step()
 {
     auto& w = rt::world();
-    spawn("character_spawn_effect", 148, 0);
+    w.create<character_spawn_effect>(148, 0);
     // The controls come before the robot so that their input reaches it in the same frame.
     w.create<jump_button>(0, 0);
     w.create<shoot_button>(0, 0);
-    spawn("pause_object", 0, 0);
+    w.create<state::pause_object>(0, 0);
 
     const int robot = static_cast<int>(mc().player);
     if (robot >= 1 && robot <= state::kRobotCount &&

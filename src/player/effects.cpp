@@ -2,6 +2,7 @@
 
 #include "player/hud.hpp"
 #include "player/robot.hpp"
+#include "run/props.hpp"
 #include "runtime/math.hpp"
 
 #include <string>
@@ -350,8 +351,7 @@ void mon_effect::on_step()
 
 void teleporter_effect::on_step()
 {
-    if (const rt::Kind* k = rt::world().kind("teleporter"))
-        if (const rt::Instance* t = rt::world().first(*k)) x = t->x;
+    if (const run::teleporter* t = rt::world().first<run::teleporter>()) x = t->x;
     y -= 2;
     alpha -= 0.02;
     if (++ticks >= 50) destroy();

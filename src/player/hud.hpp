@@ -3,6 +3,7 @@
 #pragma once
 
 #include "player/links.hpp"
+#include "state/run_flow.hpp"
 
 namespace player {
 
@@ -12,12 +13,13 @@ struct bar_block : rt::Object<bar_block, rt::Instance> {
 };
 
 // The bar (8 pixels a hit point), its red damage trail, and with B.BATTERY its overflow bar.
-struct lifebar : rt::Object<lifebar, rt::Instance> {
+struct lifebar : rt::Object<lifebar, rt::Instance>, state::Mended {
     double life = 335; // trail width: chases the bar's width
     int activate = 0;  // 0: shown full until the spawn beam ends
     void on_step() override;
     void on_draw() override;
     void fields(rt::Fields& f) override;
+    double& mended_value() override { return life; }
 };
 
 struct mon_count : rt::Object<mon_count, rt::Instance> {

@@ -1,6 +1,7 @@
 // The jump control: a press jumps or boosts, a hold drifts, thrusts or floats, by the leg part worn.
 #include "player/jump_button.hpp"
 
+#include "player/effects.hpp"
 #include "player/robot.hpp"
 #include "runtime/math.hpp"
 
@@ -27,6 +28,12 @@ giga* robot()
 {
     return rt::world().first<giga>();
 }
+
+// One trail follows the robot at a time.
+void trail_effect(const giga& r)
+{
+    if (!rt::world().exists<f_drift_effect>()) rt::world().create<f_drift_effect>(r.x, r.y);
+}
 } // namespace
 
 jump_button::jump_button()
@@ -51,8 +58,8 @@ void jump_press()
         r->vspeed = kBoostSpeed;
         r->djump = Jump::spent;
         rt::audio().play("j_boost_sound");
-        spawn("j_boost_effect", r->x, r->y);
-        spawn("boost_effect", r->x, r->y);
+        rt::world().create<j_boost_effect>(r->x, r->y);
+        rt::world().create<boost_effect>(r->x, r->y);
     }
     if (leg != Leg::jet && r->djump == Jump::ready && rt::eq(r->vspeed, 0)) {
         r->vspeed = kJumpSpeed;
@@ -65,8 +72,8 @@ void drift_steps(giga& r)
     if (mc().leg() != Leg::drift) return;
     if (rt::gt(r.vspeed, kDriftFall)) r.vspeed = kDriftFall;
     if (rt::gt(r.vspeed, 0)) {
-        if (!any_of("f_drift_effect")) spawn("f_drift_effect", r.x, r.y);
-        spawn("drift_effect", r.x, r.y);
+        trail_effect(r);
+        rt::world().create<drift_effect>(r.x, r.y);
     }
 }
 
@@ -81,9 +88,9 @@ void jet_steps(giga& r, double budget, double effect_dy)
     if (rt::gt(r.vspeed, kJetTopSpeed) && rt::lt(m.float_time, budget)) {
         r.vspeed -= kJetThrust;
         m.float_time += 1;
-        spawn("jet_effect", r.x + 8, r.y + effect_dy);
+        rt::world().create<jet_effect>(r.x + 8, r.y + effect_dy);
     }
-    if (!any_of("f_drift_effect")) spawn("f_drift_effect", r.x, r.y);
+    trail_effect(r);
     if (rt::ge(m.float_time, budget)) r.djump = Jump::spent;
 }
 
@@ -95,8 +102,8 @@ void float_steps(giga& r, double budget)
         r.vspeed = kFloatKick;
         m.float_time += 1;
     }
-    if (rt::eq(r.vspeed, 0) && !any_of("f_drift_effect")) spawn("f_drift_effect", r.x, r.y);
-    if (r.djump == Jump::first_used) spawn("float_effect", r.x, r.y);
+    if (rt::eq(r.vspeed, 0)) trail_effect(r);
+    if (r.djump == Jump::first_used) rt::world().create<float_effect>(r.x, r.y);
     if (rt::ge(m.float_time, budget)) r.djump = Jump::spent;
 }
 

@@ -1,5 +1,5 @@
 // What the player's kinds reach outside their own folder: the global state object, the terrain
-// kind, and kinds of other subsystems that are named but may not be registered in every build.
+// kind, and the by-name links.
 #pragma once
 
 #include "run/level_piece.hpp"
@@ -25,13 +25,11 @@ inline state::master_controller& mc()
     return state::mc();
 }
 
-// Kinds of other subsystems, reached by name the one way the game has.
+// The by-name links of state/links.hpp, for the shots and weapons that still name their kinds.
 using state::any_of;
 using state::destroy_every;
 using state::live;
 using state::set_on_every;
-
-// Creates an instance of a kind another subsystem owns; nothing for a kind still to come.
 inline rt::Instance* spawn(std::string_view kind, double x, double y)
 {
     return state::create_named(kind, x, y);

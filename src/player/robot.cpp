@@ -198,8 +198,8 @@ void giga::on_destroy()
     rt::world().destroy_all<jump_button>();
     rt::world().destroy_all<shoot_button>();
     rt::audio().play("death_sound");
-    for (int i = 1; i <= 8; ++i) spawn("d_splod" + std::to_string(i), x + 8, y + 16);
-    spawn("death", 0, 0);
+    for (int i = 1; i <= 8; ++i) state::create_named("d_splod" + std::to_string(i), x + 8, y + 16);
+    state::create_named("death", 0, 0);
 }
 
 void RobotState::describe(rt::Fields& f)

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "player/links.hpp"
+#include "state/robots.hpp"
+#include "state/run_flow.hpp"
 
+#include <array>
 #include <string>
 
 namespace player {
@@ -34,7 +37,7 @@ struct RobotState {
 // when it stands at kFires, so arming at kFires fires in that frame's weapon block.
 inline constexpr int kFires = 15;
 
-struct giga : rt::Object<giga, rt::Instance>, RobotState {
+struct giga : rt::Object<giga, rt::Instance>, RobotState, state::Mended {
     static constexpr int kBlastCap = 3;                     // G.BLAST's or G.CHARGE's small shots alive
     static constexpr int kChargeMid = 30, kChargeFull = 60; // a charge held this long fires bigger
 
@@ -49,6 +52,7 @@ struct giga : rt::Object<giga, rt::Instance>, RobotState {
     void on_end_step() override;
     void on_destroy() override;
     void fields(rt::Fields& f) override;
+    double& mended_value() override { return hp; }
 
     // The shared solid tests, all made with the one robot mask.
     bool ground_below() const { return !free_at(x, y + 1); }
@@ -187,9 +191,12 @@ struct object66 : rt::Object<object66, rt::Instance>, RobotState {
 // The parent of every shot the robot fires: removed all at once when the robot goes.
 struct shots_parent : rt::Object<shots_parent, rt::Instance> {};
 
-// The robot kinds by `player` number, 1 to 8.
-inline constexpr const char* kRobotKinds[] = {"giga", "tera",  "peta", "zetta",
-                                              "deca", "myria", "exa",  "yatto"};
+// The robot kinds by `player` number, 1 to 8, as the robot table names them.
+inline constexpr std::array<const char*, state::kRobotCount> kRobotKinds = [] {
+    std::array<const char*, state::kRobotCount> kinds{};
+    for (int n = 0; n < state::kRobotCount; ++n) kinds[n] = state::kRobotTable[n].kind;
+    return kinds;
+}();
 
 // The one collision box of every robot image.
 inline constexpr const char* kRobotMask = "giga_mask";

@@ -61,7 +61,7 @@ void shot::fields(rt::Fields& f)
 
 double shot::by_platform(const double (&d)[2])
 {
-    return mc().settings_platform == 2 ? d[1] : d[0];
+    return mc().mobile() ? d[1] : d[0];
 }
 
 void shot::step_to_contact(int n)

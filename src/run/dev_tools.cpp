@@ -2,10 +2,11 @@
 
 #include "art/fonts.hpp"
 #include "art/names.hpp"
-#include "player/robot.hpp"
 #include "run/director.hpp"
 #include "runtime/engine.hpp"
+#include "state/links.hpp"
 #include "state/master_controller.hpp"
+#include "state/run_flow.hpp"
 
 #include "state/codes.hpp"
 #include <array>
@@ -121,16 +122,19 @@ std::string_view legacy_regular(int lvl)
 void create_dev_tools()
 {
     rt::World& w = rt::world();
-    w.create("heart", 0, 0);
-    w.create("plus_button", 456, 24);
+    w.create<heart>(0, 0);
+    w.create("plus_button", 456, 24); // two rows of one class
     w.create("minus_button", 496, 24);
-    w.create("draw_number", 0, 0);
-    w.create("draw_lvl_number", 0, 0);
+    w.create<draw_number>(0, 0);
+    w.create<draw_lvl_number>(0, 0);
 }
 
 void heal_robots()
 {
-    rt::world().each<player::giga>([](player::giga& r) { r.hp = kFullLife; });
+    // The robots sit a layer up: reached by name, healed through their own member.
+    state::each_of("giga", [](rt::Instance& r) {
+        if (auto* life = dynamic_cast<state::Mended*>(&r)) life->mended_value() = kFullLife;
+    });
 }
 
 void step_button::on_click()

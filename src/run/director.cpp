@@ -2,6 +2,7 @@
 
 #include "run/dev_tools.hpp"
 #include "run/level_piece.hpp"
+#include "run/props.hpp"
 #include "run/slots.hpp"
 #include "runtime/engine.hpp"
 #include "state/master_controller.hpp"
@@ -99,7 +100,7 @@ bool lvl_marker::spot_free() const
 bool lvl_marker::place_if_free(std::string_view piece)
 {
     if (piece.empty() || !spot_free()) return false;
-    return create_if_known(piece, x - 3, y) != nullptr;
+    return state::create_named(piece, x - 3, y) != nullptr;
 }
 
 void lvl_marker::on_create()
@@ -175,9 +176,9 @@ void lvl_marker::director_step(const DirectorDef& d)
         ++countdown;
     }
     if (d.end_count >= 0 && countdown == d.end_count && piece_count() == 1) {
-        create_if_known("lvl_x01", x, y);
-        create_if_known("lvl_x01_bg", x, y);
-        create_if_known("teleporter", 0, 0);
+        state::create_named("lvl_x01", x, y);
+        rt::world().create<lvl_x01_bg>(x, y);
+        rt::world().create<teleporter>(0, 0);
         countdown = d.end_count + 1;
     }
 }

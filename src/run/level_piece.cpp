@@ -1,15 +1,15 @@
 #include "run/level_piece.hpp"
 
 #include "runtime/engine.hpp"
-#include "state/links.hpp"
+#include "state/run_flow.hpp"
 
 namespace run {
 
 void lvl_parent::on_begin_step()
 {
     if (x < kCheckpointX0 || x >= kCheckpointX1) return;
-    const rt::Kind* autosave = rt::world().kind("autosave");
-    if (autosave && !rt::world().exists(*autosave)) rt::world().create(*autosave, 0, 0);
+    rt::World& w = rt::world();
+    if (!w.exists<state::autosave>()) w.create<state::autosave>(0, 0);
 }
 
 void lvl_parent::fields(rt::Fields& f)
@@ -31,17 +31,6 @@ lvl_parent* first_piece()
 int piece_count()
 {
     return rt::world().count<lvl_parent>();
-}
-
-bool touches(const rt::Instance& i, std::string_view zone_kind)
-{
-    const rt::Kind* k = rt::world().kind(zone_kind);
-    return k && i.meeting(i.x, i.y, *k) != nullptr;
-}
-
-rt::Instance* create_if_known(std::string_view kind, double x, double y)
-{
-    return state::create_named(kind, x, y);
 }
 
 } // namespace run

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "runtime/world.hpp"
+#include "state/links.hpp"
 
 #include <string_view>
 
@@ -33,11 +34,12 @@ lvl_parent* only_piece();
 lvl_parent* first_piece();
 int piece_count();
 
-// Does the instance's shape at its position overlap a zone of this name?
-bool touches(const rt::Instance& i, std::string_view zone_kind);
-
-// Creates an instance of the named kind; a name no kind has is a fault.
-rt::Instance* create_if_known(std::string_view kind, double x, double y);
+// The arenas' spelling of the by-name links, until they reach their parts by type.
+using state::touches;
+inline rt::Instance* create_if_known(std::string_view kind, double x, double y)
+{
+    return state::create_named(kind, x, y);
+}
 
 inline constexpr double kScroll = 3;         // pixels per frame, right to left
 inline constexpr double kCheckpointX0 = 228; // a piece makes its checkpoint while x is in [228, 232)

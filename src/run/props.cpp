@@ -1,6 +1,7 @@
 #include "run/props.hpp"
 
 #include "runtime/engine.hpp"
+#include "state/links.hpp"
 
 namespace run {
 
@@ -92,18 +93,16 @@ void lvl_x01_bg::fields(rt::Fields& f)
 
 void teleporter::on_step()
 {
-    rt::World& w = rt::world();
     if (++count >= kSparkleEvery) {
         count = 0;
-        create_if_known("teleporter_effect", x, y - 3);
+        state::create_named("teleporter_effect", x, y - 3);
     }
-    const rt::Kind* giga = w.kind("giga");
-    rt::Instance* robot = giga ? w.first(*giga) : nullptr;
+    rt::Instance* robot = state::first_of("giga");
     if (!robot || robot->x < x) return;
-    create_if_known("character_teleport_effect", x, 0);
-    create_if_known("game_clear", 0, 0);
+    state::create_named("character_teleport_effect", x, 0);
+    state::create_named("game_clear", 0, 0);
     destroy();
-    if (const rt::Kind* fx = w.kind("teleporter_effect")) w.destroy_all(*fx);
+    state::destroy_every("teleporter_effect");
     robot->blend = rt::kWhite;
     robot->alpha = 0;
     robot->gravity = 0;

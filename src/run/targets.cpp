@@ -23,14 +23,14 @@ bool hittable::beaten(double ex, double ey)
 {
     if (hp > 0) return false;
     destroy();
-    create_if_known("explosion_mid", x + ex, y + ey);
+    state::create_named("explosion_mid", x + ex, y + ey);
     return true;
 }
 
 void hittable::drop_bit_or_mon(double d, double dx, double dy)
 {
     drop = rt::rng().random(10);
-    create_if_known(drop < d ? "bit" : "mon", x + dx, y + dy);
+    state::create_named(drop < d ? "bit" : "mon", x + dx, y + dy);
 }
 
 void register_targets(rt::World& w)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,14 @@ public:
     void paint_ahead(int image)
     {
         paint_ahead_queue_.push_back(image);
-        painted_ahead_.push_back(image);
+        ++paint_ahead_count_;
+        if (recent_paint_aheads_.size() == kRecentPaintAheads) recent_paint_aheads_.pop_front();
+        recent_paint_aheads_.push_back(image);
     }
-    const std::vector<int>& painted_ahead() const { return painted_ahead_; } // every request so far
+    // An endless run keeps asking: only the count and the latest few are kept, for the checks.
+    static constexpr size_t kRecentPaintAheads = 8;
+    int paint_ahead_count() const { return paint_ahead_count_; }
+    const std::deque<int>& recent_paint_aheads() const { return recent_paint_aheads_; }
     int flush_count() const { return flushes_; }
     int prefetch_count() const { return prefetches_; }
     // The platform takes the pending cache requests once a frame.
@@ -104,9 +110,10 @@ private:
     std::vector<DrawCmd> world_, overlay_;
     bool into_overlay_ = false;
     double depth_ = 0;
-    int flushes_ = 0, prefetches_ = 0;
+    int flushes_ = 0, prefetches_ = 0, paint_ahead_count_ = 0;
     bool flush_pending_ = false;
-    std::vector<int> prefetch_queue_, paint_ahead_queue_, painted_ahead_;
+    std::vector<int> prefetch_queue_, paint_ahead_queue_;
+    std::deque<int> recent_paint_aheads_;
 };
 
 } // namespace rt

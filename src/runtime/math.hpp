@@ -5,6 +5,11 @@
 
 namespace rt {
 
+// Directions in degrees, counter-clockwise from the right; up is up on the screen.
+namespace dir {
+inline constexpr double kRight = 0, kUp = 90, kLeft = 180, kDown = 270;
+} // namespace dir
+
 // Far above rounding error, far below anything the game counts in.
 inline constexpr double kEpsilon = 1e-5;
 

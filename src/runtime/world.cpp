@@ -576,7 +576,7 @@ void World::run_motion()
         if (i.gravity != 0) {
             double was_h = i.hspeed, was_v = i.vspeed;
             // Straight down is the usual pull: its cosine and sine are exactly 0 and -1.
-            bool down = i.gravity_direction == 270;
+            bool down = i.gravity_direction == dir::kDown;
             i.hspeed += i.gravity * (down ? 0.0 : dcos(i.gravity_direction));
             i.vspeed += -i.gravity * (down ? -1.0 : dsin(i.gravity_direction));
             // Stopped dead: keep the direction it had before (only then is it worth working out).

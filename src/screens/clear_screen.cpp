@@ -51,7 +51,7 @@ void clear_controller::on_create()
         s_dif = m.*b.name;
         dif_bonus = m.*b.coins;
     }
-    abandon_run();
+    state::mc().leave_run();
 }
 
 void clear_controller::on_step()

@@ -101,13 +101,13 @@ void continue_yes::fields(rt::Fields& f)
 void continue_retry::on_press()
 {
     // Level, difficulty, robot and loadout stay: the loading screen starts the same run again.
-    state::mc().account_continues = 1;
+    state::mc().restart_run();
     leave_to("trans_loading");
 }
 
 void continue_no::on_press()
 {
-    abandon_run();
+    state::mc().leave_run();
     leave_to("trans_play");
 }
 
@@ -165,7 +165,7 @@ void continue_field::fields(rt::Fields& f)
 void endgame_field::on_press()
 {
     play_sound(kSelectSound);
-    abandon_run();
+    state::mc().leave_run();
     rt::world().goto_room("title_room");
 }
 

@@ -156,19 +156,14 @@ const std::string& choice_name(Slot slot, int choice)
 
 const std::string& choice_description(Slot slot, int choice)
 {
-    static const std::string kNone;
-    std::string field;
-    if (slot == Slot::arm) {
-        const int r = state::mc().player;
-        if (r < 1 || r > state::kRobots || choice < 0 || choice > 1) return kNone;
-        field =
-            std::string("sequip_") + state::kRobotLetters[r - 1] + static_cast<char>('1' + choice) + "_desc";
-    } else {
-        if (choice < 0 || choice > 4) return kNone;
-        field = std::string("sequip_") + family(slot).letter + std::to_string(choice) + "_desc";
+    switch (slot) {
+    case Slot::body:
+        return state::body_description(choice);
+    case Slot::leg:
+        return state::leg_description(choice);
+    default:
+        return state::weapon_description(state::mc().player, choice);
     }
-    const std::string* text = state::text_field(field);
-    return text ? *text : kNone;
 }
 
 std::string choice_picture(Slot slot, int choice)

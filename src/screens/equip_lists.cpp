@@ -6,6 +6,7 @@
 #include "state/codes.hpp"
 #include "state/links.hpp"
 #include "state/master_controller.hpp"
+#include "state/robots.hpp"
 
 #include <string>
 #include <vector>
@@ -52,22 +53,16 @@ int unlocked(Slot slot)
     return s ? s->unlocked : 1;
 }
 
-void close_details(Slot slot)
-{
-    const ListFamily& f = family(slot);
-    destroy_kinds({f.details, f.details_txt, f.details_equip, f.details_cancel});
-}
-
-void close_locked(Slot slot)
-{
-    const ListFamily& f = family(slot);
-    destroy_kinds({f.locked, f.locked_txt, f.locked_unlock, f.locked_cancel});
-}
-
 // The list's way out: its popups' closing buttons have already gone with their popup.
-void close_list()
+void close_list(Slot slot)
 {
-    state::destroy_every("sel_parent"); // by name: its members are of other classes
+    if (equip_list* l = list_of(slot)) l->close();
+}
+
+// A popup of a list holds the list's entries and its close button while it is open.
+void hold_list(Slot slot, int held)
+{
+    if (equip_list* l = list_of(slot)) l->locked = held;
 }
 
 Slot slot_of(const rt::Instance& i)
@@ -117,15 +112,14 @@ void equip_list::fields(rt::Fields& f)
 
 void equip_list::block()
 {
-    set_screen_lock(1);
+    lock_every<equip_button>();
 }
 
 void equip_list::make_pieces()
 {
     const ListFamily& f = family(slot());
-    for (int n = 0; n < f.entries; ++n)
-        state::create_named(f.entry(n), x + kEntryDx, y + kEntryDy + n * kEntryPitch);
-    state::create_named(f.close, x + kCloseDx, y + kCloseDy);
+    for (int n = 0; n < f.entries; ++n) add_piece(f.entry(n), x + kEntryDx, y + kEntryDy + n * kEntryPitch);
+    add_piece(f.close, x + kCloseDx, y + kCloseDy);
 }
 
 // ---------------------------------------------------------------- entries
@@ -156,7 +150,6 @@ void list_entry::on_press()
     const ListPiece& p = piece();
     set_unlocked(p.slot, locked == 1 ? 0 : 1);
     play_sound(kClickSound);
-    list_of(p.slot)->locked = 1;
     worn(p.slot) = p.choice;
     state::create_named(family(p.slot).details, kPopupX, kPopupY);
 }
@@ -183,10 +176,9 @@ bool list_close::accepts_click()
 
 void list_close::on_press()
 {
-    set_screen_lock(0);
     worn(slot()) = equip;
     play_sound(kBackSound);
-    close_list();
+    close_popup_of(*this);
 }
 
 void list_close::fields(rt::Fields& f)
@@ -197,12 +189,22 @@ void list_close::fields(rt::Fields& f)
 
 // ---------------------------------------------------------------- details popup
 
+void details_popup::block()
+{
+    hold_list(slot(), 1);
+}
+
 void details_popup::make_pieces()
 {
     const ListFamily& f = family(slot());
-    state::create_named(f.details_txt, x, y);
-    state::create_named(f.details_equip, x + kLeftButtonDx, y + kDetailsButtonsDy);
-    state::create_named(f.details_cancel, x + kRightButtonDx, y + kDetailsButtonsDy);
+    add_piece(f.details_txt, x, y);
+    add_piece(f.details_equip, x + kLeftButtonDx, y + kDetailsButtonsDy);
+    add_piece(f.details_cancel, x + kRightButtonDx, y + kDetailsButtonsDy);
+}
+
+void details_popup::release()
+{
+    hold_list(slot(), 0);
 }
 
 void details_txt::on_draw()
@@ -221,22 +223,18 @@ void details_equip::on_press()
 {
     const Slot slot = slot_of(*this);
     play_sound(kBackSound);
+    close_popup_of(*this);
     if (unlocked(slot) == 1) {
-        set_screen_lock(0);
-        close_details(slot);
-        close_list();
+        close_list(slot);
         return;
     }
-    close_details(slot);
     state::create_named(family(slot).locked, kPopupX, kPopupY);
 }
 
 void details_cancel::on_press()
 {
-    const Slot slot = slot_of(*this);
-    if (equip_list* l = list_of(slot)) l->locked = 0;
     play_sound(kBackSound);
-    close_details(slot);
+    close_popup_of(*this);
 }
 
 // ---------------------------------------------------------------- locked popup
@@ -244,14 +242,20 @@ void details_cancel::on_press()
 void locked_popup::block()
 {
     set_unlocked(slot(), 1);
+    hold_list(slot(), 1);
 }
 
 void locked_popup::make_pieces()
 {
     const ListFamily& f = family(slot());
-    state::create_named(f.locked_unlock, x + kLeftButtonDx, y + kLockedButtonsDy);
-    state::create_named(f.locked_cancel, x + kRightButtonDx, y + kLockedButtonsDy);
-    state::create_named(f.locked_txt, x, y);
+    add_piece(f.locked_unlock, x + kLeftButtonDx, y + kLockedButtonsDy);
+    add_piece(f.locked_cancel, x + kRightButtonDx, y + kLockedButtonsDy);
+    add_piece(f.locked_txt, x, y);
+}
+
+void locked_popup::release()
+{
+    hold_list(slot(), 0);
 }
 
 void locked_txt::on_draw()
@@ -278,23 +282,20 @@ void locked_unlock::on_press()
     const Slot slot = slot_of(*this);
     state::master_controller& m = state::mc();
     const int choice = worn(slot);
-    if (m.player < 1 || m.player > state::kRobots || choice < 1 || choice >= family(slot).entries) return;
+    const state::RobotFacts* robot = state::robot_facts(m.player);
+    if (!robot || choice < 1 || choice >= family(slot).entries) return;
     // "gb2": the robot's letter, the slot's, the item.
-    const std::string key =
-        std::string(1, state::kRobotLetters[m.player - 1]) + family(slot).letter + std::to_string(choice);
+    const std::string key = std::string(1, robot->letter) + family(slot).letter + std::to_string(choice);
     int* flag = state::equip_field(key);
     if (!flag || !buy(price(), {{"equipment", key.c_str(), flag}})) return;
-    set_screen_lock(0);
     play_sound(kMoneySound);
-    close_locked(slot);
-    close_list();
+    close_popup_of(*this);
+    close_list(slot);
 }
 
 void locked_cancel::on_press()
 {
-    const Slot slot = slot_of(*this);
-    if (equip_list* l = list_of(slot)) l->locked = 0;
-    close_locked(slot);
+    close_popup_of(*this);
     play_sound(kBackSound);
 }
 

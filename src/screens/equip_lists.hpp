@@ -58,7 +58,9 @@ struct list_close : rt::Object<list_close, menu_button> {
 struct details_popup : rt::Object<details_popup, popup_panel> {
     using kind_data = ListPiece;
     Slot slot() const { return kind->data_as<ListPiece>()->slot; }
+    void block() override;
     void make_pieces() override;
+    void release() override;
 };
 struct details_txt : rt::Object<details_txt, rt::Instance> {
     using kind_data = ListPiece;
@@ -79,6 +81,7 @@ struct locked_popup : rt::Object<locked_popup, popup_panel> {
     Slot slot() const { return kind->data_as<ListPiece>()->slot; }
     void block() override;
     void make_pieces() override;
+    void release() override;
 };
 struct locked_txt : rt::Object<locked_txt, rt::Instance> {
     using kind_data = ListPiece;

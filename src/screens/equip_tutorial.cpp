@@ -44,19 +44,14 @@ int* seen_flag()
 
 // The tutorial lets go of the screen lock only when no list holds it: a list opened meanwhile
 // keeps SELECT! and the other slots blocked until it closes itself.
-void release_lock()
+bool list_open()
 {
-    if (!state::any_of("sel_parent")) set_screen_lock(0);
+    return rt::world().exists<equip_list>();
 }
 
 const char* const kPages[] = {"", "equiptutorial_arm", "equiptutorial_leg"};
 const char* const kTexts[] = {"", "equiptutorial_arm_txt", "equiptutorial_leg_txt"};
 const char* const kButtons[] = {"", "equiptutorial_arm_equip_button", "equiptutorial_leg_equip_button"};
-
-void close_page(int page)
-{
-    destroy_kinds({kButtons[page], kPages[page], kTexts[page]});
-}
 } // namespace
 
 void tutorial_page::on_create()
@@ -65,7 +60,7 @@ void tutorial_page::on_create()
         const int* seen = seen_flag();
         if (!seen || *seen == 1) {
             destroy();
-            release_lock();
+            if (!list_open()) set_screen_lock(0);
             return;
         }
     }
@@ -74,14 +69,19 @@ void tutorial_page::on_create()
 
 void tutorial_page::block()
 {
-    set_screen_lock(1);
+    lock_every<equip_button>();
 }
 
 void tutorial_page::make_pieces()
 {
     const int page = page_of(*this);
-    state::create_named(kTexts[page], x, y);
-    state::create_named(kButtons[page], x + kEquipDx, y + kEquipDy);
+    add_piece(kTexts[page], x, y);
+    add_piece(kButtons[page], x + kEquipDx, y + kEquipDy);
+}
+
+void tutorial_page::release()
+{
+    if (!list_open()) popup_panel::release();
 }
 
 void tutorial_txt::on_draw()
@@ -105,10 +105,10 @@ void tutorial_equip::on_press()
             const state::master_controller& m = state::mc();
             state::save_value("equipment", m.robot() == state::Robot::giga ? "gts" : "tts", 1);
         }
-        release_lock();
     }
     play_sound(kBackSound);
-    close_page(page);
+    // Page 1's lock goes and page 2's comes in this same handler, so the screen stays blocked.
+    close_popup_of(*this);
     if (page == 1) state::create_named(kPages[2], kPageX, kPageY);
 }
 

@@ -12,6 +12,7 @@ struct tutorial_page : rt::Object<tutorial_page, popup_panel> {
     void on_create() override;
     void block() override;
     void make_pieces() override;
+    void release() override;
 };
 struct tutorial_txt : rt::Object<tutorial_txt, rt::Instance> {
     using kind_data = int;

@@ -53,11 +53,6 @@ bool grid_locked()
     const passcode_enter* e = rt::world().first<passcode_enter>();
     return e && e->locked == 1;
 }
-
-void close_popup()
-{
-    destroy_kinds({"passcode_message_ok_button", "passcode_message", "passcode_message_txt"});
-}
 } // namespace
 
 // ---------------------------------------------------------------- controller
@@ -162,14 +157,14 @@ void passcode_clear::on_press()
 
 void passcode_message::block()
 {
-    set_locked("passcode_clear", 1);
-    set_locked("passcode_enter", 1); // and through it the balls
+    lock_every<passcode_clear>();
+    lock_every<passcode_enter>(); // and through it the balls
 }
 
 void passcode_message::make_pieces()
 {
-    rt::world().create<passcode_message_ok_button>(x + kOkDx, y + kOkDy);
-    rt::world().create<passcode_message_txt>(0, 0);
+    add_piece<passcode_message_ok_button>(x + kOkDx, y + kOkDy);
+    add_piece<passcode_message_txt>(0, 0);
 }
 
 void passcode_message_txt::on_create()
@@ -215,10 +210,8 @@ void passcode_message_txt::fields(rt::Fields& f)
 
 void passcode_message_ok_button::on_press()
 {
-    set_locked("passcode_enter", 0);
-    set_locked("passcode_clear", 0);
     play_sound(kBackSound);
-    close_popup();
+    close_popup_of(*this);
 }
 
 // ---------------------------------------------------------------- registration

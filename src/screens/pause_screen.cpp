@@ -1,6 +1,7 @@
 // The pause screen: back into the paused run through its snapshot, or out of it for good.
 #include "screens/pause_screen.hpp"
 
+#include "run/director.hpp"
 #include "state/codes.hpp"
 #include "state/links.hpp"
 #include "state/master_controller.hpp"
@@ -36,10 +37,10 @@ void pause_continue::on_press()
 
 void pause_endgame::on_press()
 {
-    abandon_run();
+    state::mc().leave_run();
     leave_to("trans_play");
-    state::destroy_every("lvl_marker");
-    state::destroy_every("music_object");
+    rt::world().destroy_all<run::lvl_marker>();
+    rt::world().destroy_all<state::music_object>();
     // The run music object stayed in the run room: its tunes are stopped here, not left playing
     // at a third of their volume into the menus.
     state::stop_run_music();

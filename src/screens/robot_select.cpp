@@ -6,6 +6,7 @@
 #include "state/codes.hpp"
 #include "state/links.hpp"
 #include "state/master_controller.hpp"
+#include "state/robots.hpp"
 
 #include <memory>
 
@@ -32,15 +33,6 @@ const Portrait kPortraits[] = {
 };
 constexpr double kSelectX = 220, kSelectY = 248;
 
-// Taglines of robots 3 to 8; GIGA and TERA have none.
-const std::string* tagline(int robot)
-{
-    static constexpr const char* kFields[] = {"schar_c_desc", "schar_d_desc", "schar_e_desc",
-                                              "schar_f_desc", "schar_g_desc", "schar_h_desc"};
-    if (robot < 3 || robot > 8) return nullptr;
-    return state::text_field(kFields[robot - 3]);
-}
-
 const Portrait* portrait_of(int robot)
 {
     for (const Portrait& p : kPortraits)
@@ -51,18 +43,13 @@ const Portrait* portrait_of(int robot)
 // The save key of robots 3 to 8 in "characters".
 const char* save_key(int robot)
 {
-    static constexpr const char* kKeys[] = {"peta", "zetta", "deca", "myria", "exa", "yatto"};
-    return robot >= 3 && robot <= 8 ? kKeys[robot - 3] : nullptr;
+    const state::RobotFacts* r = state::robot_facts(robot);
+    return r ? r->owned_key : nullptr;
 }
 
 select_chr_button* select_button()
 {
     return rt::world().first<select_chr_button>();
-}
-
-void close_popup()
-{
-    destroy_kinds({"select_unlock_button", "select_cancel_button", "locked_message", "locked_message_txt"});
 }
 } // namespace
 
@@ -179,15 +166,14 @@ void select_chr_button::on_press()
 
 void locked_message::block()
 {
-    set_locked("select_chr_button", 1);
+    lock_every<select_chr_button>();
 }
 
 void locked_message::make_pieces()
 {
-    rt::World& w = rt::world();
-    w.create<select_unlock_button>(x - 100, y + 16);
-    w.create<select_cancel_button>(x + 12, y + 16);
-    w.create<locked_message_txt>(x, y);
+    add_piece<select_unlock_button>(x - 100, y + 16);
+    add_piece<select_cancel_button>(x + 12, y + 16);
+    add_piece<locked_message_txt>(x, y);
 }
 
 void locked_message_txt::on_draw()
@@ -200,7 +186,8 @@ void locked_message_txt::on_draw()
         // as the portrait's kind.
         rt::draw().image(rt::assets().image_id(p->kind), 0, x - 92, y - 52, 0.5, 0.5);
     name_text(x - 60, y - 58, state::robot_name(robot));
-    if (const std::string* line = tagline(robot)) body_text(x - 60, y - 28, *line);
+    if (const state::RobotFacts* r = state::robot_facts(robot); r && r->tagline)
+        body_text(x - 60, y - 28, m.*r->tagline);
     body_text(x - 60, y - 12, m.schar_locked);
     if (const auto* unlock = rt::world().first<select_unlock_button>()) {
         button_label(*unlock, m.smisc_e);
@@ -221,16 +208,14 @@ void select_unlock_button::on_press()
     int* flag = state::character_field(m.player);
     if (!key || !flag) return;
     if (!buy(price(), {{"characters", key, flag}})) return;
-    set_locked("select_chr_button", 0);
     play_sound(kMoneySound);
-    close_popup();
+    close_popup_of(*this);
 }
 
 void select_cancel_button::on_press()
 {
-    set_locked("select_chr_button", 0);
     play_sound(kBackSound);
-    close_popup();
+    close_popup_of(*this);
 }
 
 // ---------------------------------------------------------------- particles

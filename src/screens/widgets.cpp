@@ -9,6 +9,7 @@
 #include "state/master_controller.hpp"
 #include "state/transitions.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -259,16 +260,52 @@ void popup_panel::fields(rt::Fields& f)
     f.field("flag", flag);
 }
 
-void destroy_kinds(std::initializer_list<std::string_view> kinds)
+rt::Instance* popup_panel::add_piece(std::string_view kind, double x, double y)
 {
-    for (std::string_view k : kinds) state::destroy_every(k);
+    rt::Instance* piece = state::create_named(kind, x, y);
+    if (piece) pieces_.push_back(piece->id);
+    return piece;
 }
 
-void set_locked(std::string_view kind, int value)
+void popup_panel::lock(confirm_button& control)
 {
-    const rt::Kind* k = state::kind_named(kind);
-    if (!k) return;
-    rt::world().each(*k, [value](rt::Instance& i) { rt::write_number(i, "locked", value); });
+    control.locked = 1;
+    locked_.push_back(control.id);
+}
+
+void popup_panel::release()
+{
+    for (int64_t id : locked_)
+        if (auto* control = rt::world().find_as<confirm_button>(id)) control->locked = 0;
+    locked_.clear();
+}
+
+void popup_panel::close()
+{
+    for (int64_t id : pieces_)
+        if (rt::Instance* piece = rt::world().find(id)) piece->destroy();
+    pieces_.clear();
+    release();
+    destroy();
+}
+
+bool popup_panel::holds(const rt::Instance& piece) const
+{
+    return std::find(pieces_.begin(), pieces_.end(), piece.id) != pieces_.end();
+}
+
+popup_panel* popup_of(const rt::Instance& piece)
+{
+    // Asked on a click only. Some popups are kinds of another parent (a list is a sel_parent), so
+    // the kind of popup_panel does not list them all.
+    for (rt::Instance* i : rt::world().all())
+        if (auto* p = dynamic_cast<popup_panel*>(i); p && p->holds(piece)) return p;
+    return nullptr;
+}
+
+void close_popup_of(const rt::Instance& piece)
+{
+    if (popup_panel* p = popup_of(piece)) p->close();
 }
 
 bool screen_leaving()
@@ -278,14 +315,6 @@ bool screen_leaving()
         if (const auto* t = dynamic_cast<const state::transition*>(i))
             if (t->def().then != state::TransitionDef::Then::vanish) return true;
     return false;
-}
-
-void abandon_run()
-{
-    state::master_controller& m = state::mc();
-    m.runner_lvl = 0;
-    m.player = 0;
-    m.account_continues = 1;
 }
 
 // ---------------------------------------------------------------- pointer

@@ -13,10 +13,10 @@
 // (accepts_click, and for choosing controls the screen already leaving) and then on_press.
 // Buttons draw no label: the screen's controller or its popup's _txt object calls button_label().
 //
-// A popup is a kind deriving from popup_panel: on_create blocks what it covers (set `locked` on
-// the confirm controls), make_pieces() creates its buttons and its _txt object once it has grown
-// (from its 5th frame handler). The button that closes it clears `locked`, plays its sound and calls
-// destroy_kinds({"itself", "panel", "other button", "the _txt"}).
+// A popup is a kind deriving from popup_panel: on_create blocks what it covers (lock() on the
+// confirm controls), make_pieces() creates its buttons and its _txt object through add_piece()
+// once it has grown (from its 5th frame handler). The button that closes it plays its sound and
+// calls popup_of(*this)->close(), which removes the pieces and the panel and lets go of the locks.
 //
 // A purchase: if (buy(price, {{"characters", "peta", &mc().characters_peta}})) ...; it checks the
 // price against the balance at that moment, sets the flags, lowers the balance and saves the keys
@@ -33,6 +33,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace screens {
 
@@ -138,20 +139,39 @@ struct popup_panel : rt::Object<popup_panel, rt::Instance> {
     void on_step() override;
     void fields(rt::Fields& f) override;
 
-    virtual void block() {}       // sets `locked` on what the popup covers
+    virtual void block() {}       // locks what the popup covers
     virtual void make_pieces() {} // its buttons and its _txt object
+    // Its pieces go, the controls it locked are let go, and then the panel itself.
+    void close();
+    bool holds(const rt::Instance& piece) const;
+
+protected:
+    template <class T> T* add_piece(double x, double y)
+    {
+        T* piece = rt::world().create<T>(x, y);
+        pieces_.push_back(piece->id);
+        return piece;
+    }
+    // For pieces that are rows of a shared class, told apart by name.
+    rt::Instance* add_piece(std::string_view kind, double x, double y);
+    void lock(confirm_button& control);
+    template <class T> void lock_every()
+    {
+        rt::world().each<T>([this](T& control) { lock(control); });
+    }
+    // Lets go of what it locked; a popup whose lock another one shares may keep it.
+    virtual void release();
+
+private:
+    std::vector<int64_t> pieces_, locked_;
 };
 
-// Destroys every instance of each kind named (unregistered names are skipped).
-void destroy_kinds(std::initializer_list<std::string_view> kinds);
-// Sets `locked` on every instance of a kind that has the field.
-void set_locked(std::string_view kind, int value);
+// The open popup a button or text belongs to, or nullptr.
+popup_panel* popup_of(const rt::Instance& piece);
+// Closes the popup a piece belongs to, if it is still open.
+void close_popup_of(const rt::Instance& piece);
 // Whether a leading control has started a room transition (fade-ins do not count).
 bool screen_leaving();
-
-// The run is given up (NO, END GAME, the end field, a clear): no level, no robot, and the next
-// continue at its first price. Nothing is written.
-void abandon_run();
 
 // ---- the pointer for keyboard and gamepad play on desktop
 struct mousie : rt::Object<mousie, rt::Instance> {

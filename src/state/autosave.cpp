@@ -73,11 +73,12 @@ void autosave::on_step()
     if (continue_counter != m.account_continues && robot) {
         robot->x = kRiseX;
         robot->y = kRiseY;
-        double hp = 0;
-        if (rt::read_number(*robot, "hp", hp) && hp < kFullLife) {
-            if (const rt::Kind* bar = kind_named("lifebar"))
-                rt::world().each(*bar, [](rt::Instance& b) { rt::write_number(b, "life", kFullTrail); });
-            rt::write_number(*robot, "hp", kFullLife);
+        auto* hp = dynamic_cast<Mended*>(robot);
+        if (hp && hp->mended_value() < kFullLife) {
+            each_of("lifebar", [](rt::Instance& b) {
+                if (auto* trail = dynamic_cast<Mended*>(&b)) trail->mended_value() = kFullTrail;
+            });
+            hp->mended_value() = kFullLife;
         }
     }
     destroy();

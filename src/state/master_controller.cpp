@@ -1,6 +1,7 @@
 #include "state/master_controller.hpp"
 
 #include "runtime/engine.hpp"
+#include "state/robots.hpp"
 #include "state/set_language.hpp"
 #include "state/texts.hpp"
 
@@ -28,16 +29,6 @@ const IntKey kOptionKeys[] = {
     {"options", "language", "options_language", &mc_t::options_language},
     {"options", "cont_mobile", "options_cont_mobile", &mc_t::options_cont_mobile},
     {"options", "cont_show", "options_cont_show", &mc_t::options_cont_show},
-};
-
-// Robots 3 to 8. Robot 6 is KILO, whose ownership key is "myria" but whose equipment letter is k.
-const IntKey kCharacterKeys[] = {
-    {"characters", "peta", "characters_peta", &mc_t::characters_peta},
-    {"characters", "zetta", "characters_zetta", &mc_t::characters_zetta},
-    {"characters", "deca", "characters_deca", &mc_t::characters_deca},
-    {"characters", "myria", "characters_myria", &mc_t::characters_myria},
-    {"characters", "exa", "characters_exa", &mc_t::characters_exa},
-    {"characters", "yatto", "characters_yatto", &mc_t::characters_yatto},
 };
 
 // A loadout's parts by their key's ending, in the order the file lists them.
@@ -71,7 +62,7 @@ const std::vector<EquipKey>& equipment_keys()
         std::vector<EquipKey> out;
         for (int r = 0; r < kRobots; ++r) {
             auto add = [&](const Part& p) {
-                const std::string key = kRobotLetters[r] + std::string(p.suffix);
+                const std::string key = kRobotTable[r].letter + std::string(p.suffix);
                 out.push_back({key, "equip_" + key, r, p});
             };
             for (const Part& p : kParts) add(p);
@@ -112,7 +103,11 @@ void read_save_file(master_controller& m)
     m.options_music = ini.read("options", "music", defaults().options_music);
     m.options_sound = ini.read("options", "sound", defaults().options_sound);
     for (const IntKey& k : kOptionKeys) read_int(ini, k, m);
-    for (const IntKey& k : kCharacterKeys) read_int(ini, k, m);
+    for (const RobotFacts& r : kRobotTable)
+        if (r.owned) {
+            const int fallback = defaults().*r.owned;
+            m.*r.owned = whole(ini.read("characters", r.owned_key, fallback), fallback);
+        }
     for (const EquipKey& k : equipment_keys()) {
         const int fallback = k.in(defaults());
         k.in(m) = whole(ini.read("equipment", k.key, fallback), fallback);
@@ -124,11 +119,6 @@ void read_save_file(master_controller& m)
 
 const std::string kEmpty;
 
-const std::string& text_or_empty(std::string_view name)
-{
-    const std::string* t = text_field(name);
-    return t ? *t : kEmpty;
-}
 } // namespace
 
 // ---------------------------------------------------------------- the state object
@@ -181,10 +171,16 @@ void master_controller::on_create()
 
 void master_controller::reset_run()
 {
-    player = runner_lvl = runner_difficulty = dev = jump = float_time = 0;
+    leave_run();
+    runner_difficulty = dev = jump = float_time = 0;
     equip_body = equip_arm = equip_leg = 0;
     damage_x = 1;
-    account_continues = 1;
+}
+
+void master_controller::leave_run()
+{
+    player = runner_lvl = 0;
+    restart_run();
 }
 
 void master_controller::on_key_held()
@@ -230,7 +226,8 @@ void master_controller::fields(rt::Fields& f)
     f.field("account_mon", account_mon);
     f.field("account_continues", account_continues);
     f.field(kPasscodeField, passcode_212211022112120221122112201212211221);
-    for (const IntKey& k : kCharacterKeys) f.field(k.name, this->*k.field);
+    for (const RobotFacts& r : kRobotTable)
+        if (r.owned) f.field(std::string("characters_") + r.owned_key, this->*r.owned);
     for (const EquipKey& k : equipment_keys()) f.field(k.name, k.in(*this));
     f.field("player", player);
     f.field("runner_lvl", runner_lvl);
@@ -327,8 +324,9 @@ int* equip_field(std::string_view key)
 
 int* equip_field(int robot, std::string_view suffix)
 {
-    if (robot < 1 || robot > kRobots) return nullptr;
-    std::string key(1, kRobotLetters[robot - 1]);
+    const RobotFacts* r = robot_facts(robot);
+    if (!r) return nullptr;
+    std::string key(1, r->letter);
     key += suffix;
     return equip_field(key);
 }
@@ -336,8 +334,9 @@ int* equip_field(int robot, std::string_view suffix)
 int* character_field(int robot)
 {
     master_controller* m = mc_if_present();
-    if (!m || robot < 3 || robot > kRobots) return nullptr;
-    return &(m->*kCharacterKeys[robot - 3].field);
+    const RobotFacts* r = robot_facts(robot);
+    if (!m || !r || !r->owned) return nullptr;
+    return &(m->*r->owned);
 }
 
 std::string* text_field(std::string_view name)
@@ -349,30 +348,71 @@ std::string* text_field(std::string_view name)
     return nullptr;
 }
 
+namespace {
+const std::string& text_of(RobotFacts::Text text)
+{
+    const master_controller* m = mc_if_present();
+    return m && text ? m->*text : kEmpty;
+}
+} // namespace
+
 const std::string& robot_name(int robot)
 {
-    if (robot < 1 || robot > kRobots) return kEmpty;
-    return text_or_empty(std::string("schar_") + static_cast<char>('a' + robot - 1));
+    const RobotFacts* r = robot_facts(robot);
+    return r ? text_of(r->name) : kEmpty;
 }
+
+namespace {
+// Items 0 (nothing fitted) to 4 of the body and leg lists.
+constexpr RobotFacts::Text kBodyNames[] = {&mc_t::sequip_0, &mc_t::sequip_b1, &mc_t::sequip_b2,
+                                           &mc_t::sequip_b3, &mc_t::sequip_b4};
+constexpr RobotFacts::Text kLegNames[] = {&mc_t::sequip_0, &mc_t::sequip_l1, &mc_t::sequip_l2,
+                                          &mc_t::sequip_l3, &mc_t::sequip_l4};
+constexpr RobotFacts::Text kBodyDescriptions[] = {&mc_t::sequip_b0_desc, &mc_t::sequip_b1_desc,
+                                                  &mc_t::sequip_b2_desc, &mc_t::sequip_b3_desc,
+                                                  &mc_t::sequip_b4_desc};
+constexpr RobotFacts::Text kLegDescriptions[] = {&mc_t::sequip_l0_desc, &mc_t::sequip_l1_desc,
+                                                 &mc_t::sequip_l2_desc, &mc_t::sequip_l3_desc,
+                                                 &mc_t::sequip_l4_desc};
+
+const std::string& item_text(const RobotFacts::Text (&texts)[5], int item)
+{
+    return item >= 0 && item <= 4 ? text_of(texts[item]) : kEmpty;
+}
+} // namespace
 
 const std::string& body_name(int item)
 {
-    if (item == 0) return text_or_empty("sequip_0");
-    if (item < 1 || item > 4) return kEmpty;
-    return text_or_empty("sequip_b" + std::to_string(item));
+    return item_text(kBodyNames, item);
 }
 
 const std::string& leg_name(int item)
 {
-    if (item == 0) return text_or_empty("sequip_0");
-    if (item < 1 || item > 4) return kEmpty;
-    return text_or_empty("sequip_l" + std::to_string(item));
+    return item_text(kLegNames, item);
+}
+
+const std::string& body_description(int item)
+{
+    return item_text(kBodyDescriptions, item);
+}
+
+const std::string& leg_description(int item)
+{
+    return item_text(kLegDescriptions, item);
 }
 
 const std::string& weapon_name(int robot, int arm)
 {
-    if (robot < 1 || robot > kRobots || arm < 0 || arm > 1) return kEmpty;
-    return text_or_empty(std::string("sequip_") + kRobotLetters[robot - 1] + static_cast<char>('1' + arm));
+    const RobotFacts* r = robot_facts(robot);
+    if (!r || arm < 0 || arm > 1) return kEmpty;
+    return text_of(r->weapon[arm]);
+}
+
+const std::string& weapon_description(int robot, int arm)
+{
+    const RobotFacts* r = robot_facts(robot);
+    if (!r || arm < 0 || arm > 1) return kEmpty;
+    return text_of(r->weapon_description[arm]);
 }
 
 } // namespace state

@@ -17,8 +17,6 @@ namespace state {
 // and stored files rely on them, so they never change.
 inline constexpr std::string_view kPromoPasscode = "212211022112120221122112201212211221";
 inline constexpr const char* kSaveFile = "all_the_saves.ini";
-// Robots 1 to 8 carry these letters in equipment names: g t p z d k e y.
-inline constexpr std::string_view kRobotLetters = "gtpzdkey";
 inline constexpr int kRobots = kRobotCount;
 inline constexpr int kVolumeSteps = 5; // the master volume moves in fifths
 
@@ -103,6 +101,11 @@ struct master_controller : rt::Object<master_controller, rt::Instance> {
     // No run set up: no robot, level, difficulty or loadout chosen, full damage and the first
     // continue's price. At start-up and before every new run.
     void reset_run();
+    // A run given up or won (NO, END GAME, the end field, a clear): no robot or level chosen and the
+    // first continue's price; nothing is written.
+    void leave_run();
+    // TRY AGAIN: the same run from its start, at the first continue's price.
+    void restart_run() { account_continues = 1; }
 
     // The stored codes, typed where they are read.
     bool desktop() const { return settings_platform == static_cast<int>(Platform::desktop); }
@@ -151,9 +154,13 @@ int* character_field(int robot);
 // A text field by name ("sequip_b1", "chirizuka_lullaby_a" ...).
 std::string* text_field(std::string_view name);
 // Text pickers for stored codes: an empty string where the code names nothing.
-const std::string& robot_name(int robot);           // schar_a .. schar_h
-const std::string& body_name(int item);             // 0 sequip_0, 1..4 sequip_b1..b4
-const std::string& leg_name(int item);              // 0 sequip_0, 1..4 sequip_l1..l4
+// The robots' texts are their rows' in state/robots.hpp.
+const std::string& robot_name(int robot);
+const std::string& body_name(int item); // 0 nothing fitted, 1 to 4
+const std::string& leg_name(int item);
+const std::string& body_description(int item);
+const std::string& leg_description(int item);
 const std::string& weapon_name(int robot, int arm); // arm 0 first, 1 second
+const std::string& weapon_description(int robot, int arm);
 
 } // namespace state

@@ -42,7 +42,7 @@ const Row kRunEnds[] = {
 void remove_run_leftovers(bool effects_of_death)
 {
     destroy_every("jump_button");
-    destroy_every("autosave");
+    rt::world().destroy_all<autosave>();
     destroy_every("crash");
     if (effects_of_death) {
         destroy_every("heal_effect");

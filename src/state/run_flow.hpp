@@ -23,6 +23,13 @@ void stop_run_music();
 // and only then the checkpoint is restored. False (and nothing changes) when it is not affordable.
 bool buy_continue();
 
+// What the checkpoint heals after a bought continue: the robot's hit points and the life bar's
+// trail. Their kinds sit in the player's folder, above this one, and give their own field.
+struct Mended {
+    virtual ~Mended() = default;
+    virtual double& mended_value() = 0;
+};
+
 // The checkpoint: writes the coins and the continue count and saves the run in its 20th frame;
 // after a restore, its 21st frame sees a bought continue and puts the robot back on its feet.
 struct autosave : rt::Object<autosave, rt::Instance> {

@@ -101,7 +101,7 @@ TEST(RunDirector, BothLiftsAndTheirShaftsArePaintedAheadAsTheSlotBeforeALiftStar
 {
     RunWorld r(Options{.difficulty = 1});
     const rt::Assets& assets = r.g().engine().assets;
-    const std::vector<int>& asked = r.g().engine().draw.painted_ahead();
+    const rt::Draw& draw = r.g().engine().draw;
     size_t lifts_ahead = 0;
     for (size_t n = 1; n <= 29; ++n) {
         ASSERT_TRUE(run_until_starts(r, n, 1000)) << "slot " << n;
@@ -109,13 +109,15 @@ TEST(RunDirector, BothLiftsAndTheirShaftsArePaintedAheadAsTheSlotBeforeALiftStar
         // is small enough to be painted as it comes in.
         const bool lift_next = n + 1 < kEasy.size() && kEasy[n + 1] == "oc_trans_01";
         if (lift_next) ++lifts_ahead;
-        std::string all;
-        for (int id : asked) all += assets.image(id)->name + " ";
-        ASSERT_EQ(asked.size(), 4 * lifts_ahead) << "after slot " << n << ": " << all;
+        const std::deque<int>& recent = draw.recent_paint_aheads();
+        std::string latest;
+        for (int id : recent) latest += assets.image(id)->name + " ";
+        ASSERT_EQ(draw.paint_ahead_count(), static_cast<int>(4 * lifts_ahead))
+            << "after slot " << n << ": " << latest;
         if (lift_next) {
             std::vector<std::string> names;
-            for (size_t i = asked.size() - 4; i < asked.size(); ++i)
-                names.push_back(assets.image(asked[i])->name);
+            for (size_t i = recent.size() - 4; i < recent.size(); ++i)
+                names.push_back(assets.image(recent[i])->name);
             EXPECT_EQ(names, (std::vector<std::string>{"y01", "lvl_y01_bg", "y02", "lvl_y02_bg"}));
         }
     }

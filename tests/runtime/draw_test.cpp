@@ -72,3 +72,17 @@ TEST(Particles, BurstsLiveTheirLifeAndCallsOnAGoneSystemDoNothing)
     EXPECT_EQ(p.create_type(sys, {}), -1);
     EXPECT_EQ(p.count(sys), 0u);
 }
+
+TEST(Draw, PaintAheadRequestsAreCountedWhileOnlyTheLatestAreKept)
+{
+    rt::Draw draw;
+    constexpr int kAsked = 500;
+    for (int image = 0; image < kAsked; ++image) draw.paint_ahead(image);
+    EXPECT_EQ(draw.paint_ahead_count(), kAsked);
+    const std::deque<int>& recent = draw.recent_paint_aheads();
+    ASSERT_EQ(recent.size(), rt::Draw::kRecentPaintAheads) << "an endless run must not grow the record";
+    EXPECT_EQ(recent.back(), kAsked - 1);
+    EXPECT_EQ(recent.front(), kAsked - static_cast<int>(rt::Draw::kRecentPaintAheads));
+    EXPECT_EQ(draw.take_paint_aheads().size(), static_cast<size_t>(kAsked))
+        << "the platform still gets every one";
+}

@@ -19,15 +19,11 @@ struct test_confirm : rt::Object<test_confirm, screens::confirm_button> {
     void on_press() override { ++presses; }
 };
 struct test_close : rt::Object<test_close, screens::menu_button> {
-    void on_press() override
-    {
-        screens::set_locked("test_confirm", 0);
-        screens::destroy_kinds({"test_close", "test_popup"});
-    }
+    void on_press() override { screens::close_popup_of(*this); }
 };
 struct test_popup : rt::Object<test_popup, screens::popup_panel> {
-    void block() override { screens::set_locked("test_confirm", 1); }
-    void make_pieces() override { rt::world().create<test_close>(x - 44, y - 12); }
+    void block() override { lock_every<test_confirm>(); }
+    void make_pieces() override { add_piece<test_close>(x - 44, y - 12); }
 };
 struct test_price : rt::Object<test_price, screens::price_button> {
     inline static int presses = 0;
@@ -130,6 +126,25 @@ TEST(MenuButton, PopupGrowsThenItsButtonClosesItOverTheControlItBlocks)
     m.g().click(cx, cy);
     m.g().run(1);
     EXPECT_EQ(test_confirm::presses, 1);
+}
+
+TEST(MenuButton, APopupClosesOnlyThePiecesItMadeAndLetsGoOnlyOfWhatItLocked)
+{
+    Menu m(with_fixtures());
+    auto* covered = m.w().create<test_confirm>(220, 40);
+    m.w().create<test_popup>(264, 52);
+    m.g().run(6); // grown, its close button made
+    // Made after the popup: a control another popup keeps locked, and a close button of the same
+    // kind that is not this popup's.
+    auto* later = m.w().create<test_confirm>(40, 240);
+    later->locked = 1;
+    rt::Instance* stray = m.w().create<test_close>(40, 200);
+    const int64_t stray_id = stray->id;
+    m.click_on("test_close");
+    EXPECT_EQ(m.g().count("test_popup"), 0);
+    EXPECT_EQ(covered->locked, 0);
+    EXPECT_EQ(later->locked, 1) << "it never locked this one";
+    EXPECT_NE(m.w().find(stray_id), nullptr) << "the other close button is not a piece of it";
 }
 
 TEST(MenuButton, PriceIsDimmedAtCreationAndCheckedAtTheClick)

@@ -15,22 +15,24 @@
 namespace run_fixture {
 
 // The robot, as far as the run flow sees it: a position and a life.
-struct robot : rt::Object<robot, rt::Instance> {
+struct robot : rt::Object<robot, rt::Instance>, state::Mended {
     double hp = 42;
     void fields(rt::Fields& f) override
     {
         Instance::fields(f);
         f.field("hp", hp);
     }
+    double& mended_value() override { return hp; }
 };
 
-struct lifebar : rt::Object<lifebar, rt::Instance> {
+struct lifebar : rt::Object<lifebar, rt::Instance>, state::Mended {
     double life = 335;
     void fields(rt::Fields& f) override
     {
         Instance::fields(f);
         f.field("life", life);
     }
+    double& mended_value() override { return life; }
 };
 
 // Counts the removals of the kinds the fades clear away.

@@ -45,8 +45,7 @@ rt::Instance* first_named(std::string_view kind)
 
 int count_named(std::string_view kind)
 {
-    const rt::Kind* k = rt::world().kind(kind);
-    return k ? rt::world().count(*k) : 0;
+    return state::live(kind);
 }
 
 rt::Instance* create_named(std::string_view kind, double x, double y)

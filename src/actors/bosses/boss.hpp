@@ -134,7 +134,7 @@ struct ArenaBoss : ArenaLink {
     virtual bool parts_stand() const { return true; }
 };
 
-// ---- what the fights reach
+// ---- what the fights reach (the by-name ones forward to state/links.hpp)
 
 // The robot, or nullptr after its death.
 rt::Instance* robot();
