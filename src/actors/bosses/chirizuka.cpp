@@ -314,10 +314,7 @@ void chirizuka_head::rest()
 
 void chirizuka_head::defeat()
 {
-    if (chirizuka_box* b = box()) {
-        b->set_image("chirizuka_box_sprite");
-        b->activate = static_cast<int>(chirizuka_box::Phase::fading);
-    }
+    if (chirizuka_box* b = box()) b->fade_out();
     destroy();
     // Every partner goes; bakas already thrown finish their flight.
     rt::World& w = rt::world();
@@ -370,12 +367,6 @@ void chirizuka_box::on_create()
     alph_ = 100;
 }
 
-chirizuka_box::Phase chirizuka_box::phase() const
-{
-    if (activate == static_cast<int>(Phase::fading)) return Phase::fading;
-    return hp <= 0 ? Phase::empty : Phase::full;
-}
-
 void chirizuka_box::on_arena_halt()
 {
     rt::world().create<chirizuka_text>(0, 0);
@@ -386,26 +377,70 @@ void chirizuka_box::on_arena_halt()
     });
 }
 
+void chirizuka_box::enter(Phase p)
+{
+    phase_ = p;
+    phase_frames = 0;
+    switch (p) {
+    case Phase::full: // thrown back out, with a healer if none is left and a fresh thrower
+        refill();
+        break;
+    case Phase::empty:
+        if (chirizuka_head* h = head()) h->drop();
+        rt::world().destroy_all<chirizuka_baka_spawn>(); // no waves while the head is down
+        break;
+    case Phase::fading:
+        set_image("chirizuka_box_sprite");
+        activate = static_cast<int>(Phase::fading);
+        break;
+    }
+}
+
+void chirizuka_box::fade_out()
+{
+    enter(Phase::fading);
+}
+
 void chirizuka_box::on_step()
 {
     // The box runs before the head in every frame: the head acts on what the box set just now.
-    if (hp <= 0) empty_phase();
-    if (activate == static_cast<int>(Phase::fading)) fade();
+    ++phase_frames;
+    switch (phase_) {
+    case Phase::full:
+        full();
+        break;
+    case Phase::empty:
+        empty();
+        break;
+    case Phase::fading:
+        fading();
+        break;
+    }
 }
 
-void chirizuka_box::empty_phase()
+void chirizuka_box::full()
 {
-    if (chirizuka_head* h = head()) h->drop();
-    set_image("blank");
-    set_alpha_of("chirizuka_handle", 0);
-    set_alpha_of("chirizuka_spring", 0);
-    ++ani;
-    rt::world().destroy_all<chirizuka_baka_spawn>();
-    // It shows again, flickers twice, and throws the head back out.
+    // Emptied by shots: the empty phase's first frame is this one.
+    if (hp > 0) return;
+    enter(Phase::empty);
+    empty();
+}
+
+void chirizuka_box::empty()
+{
+    if (count_empty()) enter(Phase::full);
+}
+
+// Blank until the box shows again, two flickers, then due for its relaunch.
+bool chirizuka_box::count_empty()
+{
     auto show = [this](bool shown) {
         set_image(shown ? "chirizuka_box_sprite" : "blank");
         set_alpha_of("chirizuka_handle", shown ? 1 : 0);
     };
+    show(false);
+    set_alpha_of("chirizuka_spring", 0);
+    ++ani;
     if (ani >= ani_count) {
         show(true);
         set_alpha_of("chirizuka_spring", kSpringAlpha);
@@ -413,10 +448,10 @@ void chirizuka_box::empty_phase()
     if (ani >= kFlickerOff1) show(false);
     if (ani >= kFlickerOn2) show(true);
     if (ani >= kFlickerOff2) show(false);
-    if (ani >= kRelaunchAt) relaunch();
+    return ani >= kRelaunchAt;
 }
 
-void chirizuka_box::relaunch()
+void chirizuka_box::refill()
 {
     if (!rt::world().exists<chirizuka_bura>())
         rt::world().create<chirizuka_bura>(x + kHealerFromBox.dx, y + kHealerFromBox.dy);
@@ -428,8 +463,11 @@ void chirizuka_box::relaunch()
     rt::world().create<chirizuka_baka_spawn>(0, 0);
 }
 
-void chirizuka_box::fade()
+void chirizuka_box::fading()
 {
+    // Beaten while emptied (or emptied under the fade), the box counts out its empty phase under
+    // the fade, refill and all; with the head gone, the healer and thrower it makes go at once.
+    if (hp <= 0 && count_empty()) refill();
     set_image("chirizuka_box_sprite");
     --alph_;
     blend = rt::kBlack;
@@ -452,6 +490,7 @@ void chirizuka_box::fields(rt::Fields& f)
     f.field("set_hp", set_hp);
     f.field("ani_count", ani_count);
     f.field("alph_", alph_);
+    f.field("phase_frames", phase_frames);
 }
 
 // ---- the healer
