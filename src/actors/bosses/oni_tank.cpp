@@ -116,34 +116,68 @@ bool tank_wheels::parts_stand() const
     return count_parts(true) == 1 && count_parts(false) == 1;
 }
 
-tank_wheels::Phase tank_wheels::due() const
+void tank_wheels::on_arena_halt()
 {
-    if (activate == 0) return Phase::scrolling_in;
-    if (count_parts(true) == 0 && count_parts(false) == 0) return Phase::fading;
-    if (activate == 2) return Phase::cannon;
-    return rt::world().exists<tank_wall>() ? Phase::at_wall : Phase::mask;
+    activate = 1;
+    if (phase == Phase::scrolling_in) enter(rt::world().exists<tank_wall>() ? Phase::at_wall : Phase::mask);
 }
 
 void tank_wheels::enter(Phase p)
 {
     phase = p;
     phase_frames = 0;
+    switch (p) {
+    case Phase::scrolling_in:
+        break;
+    case Phase::at_wall: // the creep from the halt
+        set_motion(180, kCreepWithMask);
+        break;
+    case Phase::mask:
+        set_motion(180, kCreepWithMask);
+        // Broken through: the fight's intro with the wall's bursts.
+        if (tank_wall* wall = rt::world().first<tank_wall>()) {
+            for (const Offset& o : kWallBooms) create_named("explosion_mid", wall->x + o.dx, wall->y + o.dy);
+            start_fight_intro();
+            wall->destroy();
+        }
+        break;
+    case Phase::cannon: // the mask is down: slower, and the cannon fights
+        activate = 2;
+        set_motion(180, kCreepWithCannon);
+        image_speed = kWheelsSlowAnimSpeed;
+        break;
+    case Phase::fading:
+        break;
+    }
 }
 
 void tank_wheels::on_step()
 {
-    if (const Phase p = due(); p != phase) enter(p);
     ++phase_frames;
-    if (activate == 1) set_motion(180, kCreepWithMask);
+    // Its phases begin where their events happen (the halt, the wall, the mask's fall); only the
+    // end of both parts is looked for here.
+    if (phase == Phase::cannon && count_parts(true) == 0 && count_parts(false) == 0) enter(Phase::fading);
     if (phase == Phase::fading && fade()) {
         destroy();
         release_arena();
         return;
     }
+    // The fire cycle runs on through every phase, its type drawn even while nothing can fire: the
+    // volleys' rows say which phase fires what.
     if (activate >= 1 && !rt::world().exists<tank_wall>()) ++fire;
     if (firing == 0) firetype = rt::rng().irandom(1);
     fire_cycle();
     if (fire > kCycleEnd) fire = 0;
+}
+
+void tank_wheels::wall_reached()
+{
+    enter(Phase::mask);
+}
+
+void tank_wheels::mask_down()
+{
+    enter(Phase::cannon);
 }
 
 void tank_wheels::fire_cycle()
@@ -196,7 +230,7 @@ void tank_part::on_step()
         crush_if_passed();
         return;
     }
-    if (is_mask()) rt::world().each<tank_wheels>([](tank_wheels& c) { c.activate = 2; });
+    if (is_mask()) rt::world().each<tank_wheels>([](tank_wheels& c) { c.mask_down(); });
     destroy();
 }
 
@@ -217,10 +251,6 @@ void tank_part::on_destroy()
         pay_reward(*this, kCoins, kStar);
         return;
     }
-    rt::world().each<tank_wheels>([](tank_wheels& c) {
-        c.set_motion(180, kCreepWithCannon);
-        c.image_speed = kWheelsSlowAnimSpeed;
-    });
     create_named("explosion_lrg", x + kMaskBoom.dx, y + kMaskBoom.dy);
 }
 
@@ -247,11 +277,9 @@ void tank_part::crush_if_passed()
 
 // ---- the wall
 
-void tank_wall::on_wheels(tank_wheels&)
+void tank_wall::on_wheels(tank_wheels& chassis)
 {
-    for (const Offset& o : kWallBooms) create_named("explosion_mid", x + o.dx, y + o.dy);
-    start_fight_intro();
-    destroy();
+    chassis.wall_reached();
 }
 
 // ---- the shots
