@@ -135,15 +135,39 @@ void wanyudo_mask::on_create()
     set_motion(180, kScrollSpeed); // keeps its place on the arena as it scrolls in
 }
 
+void wanyudo_mask::on_arena_halt()
+{
+    activate = 1;
+    if (phase == Phase::riding_in) enter(Phase::turning);
+}
+
+void wanyudo_mask::enter(Phase p)
+{
+    phase = p;
+    phase_frames = 0;
+    switch (p) {
+    case Phase::riding_in:
+        break;
+    case Phase::turning: // it stops where it halted
+        hspeed = 0;
+        break;
+    }
+}
+
 void wanyudo_mask::on_step()
 {
-    if (activate == 1) {
-        ani -= 1;
-        hspeed = 0;
+    ++phase_frames;
+    switch (phase) {
+    case Phase::riding_in:
+        break;
+    case Phase::turning:
+        turn();
+        break;
     }
     angle = ani; // the counter falls: it turns clockwise
     if (rt::eq(ani, 0)) ani = 359;
-    if (activate == 1 && !the_wheel() && !death_fading()) {
+    // The wheel comes on the first frame the robot is not dying, with the intro.
+    if (phase == Phase::turning && !the_wheel() && !death_fading()) {
         share_arena(*rt::world().create<wanyudo_wheel>(x, y));
         start_fight_intro();
     }
@@ -151,6 +175,12 @@ void wanyudo_mask::on_step()
         destroy();
         rt::world().destroy_all<shot_parent>(); // the flames vanish with it, without a burst
     }
+}
+
+void wanyudo_mask::turn()
+{
+    ani -= 1;
+    hspeed = 0; // held where it halted
 }
 
 void wanyudo_mask::on_end_step()
@@ -165,6 +195,12 @@ void wanyudo_mask::on_end_step()
 void wanyudo_mask::on_destroy()
 {
     pay_reward(*this, kCoins, kStar);
+}
+
+void wanyudo_mask::fields(rt::Fields& f)
+{
+    boss_parent::fields(f);
+    f.field("phase_frames", phase_frames);
 }
 
 // ---- the wheel
