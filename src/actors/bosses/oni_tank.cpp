@@ -16,25 +16,27 @@ constexpr rt::Color kZapColour = rt::rgb(255, 255, 0), kFlameColour = rt::rgb(64
 // The fire cycle: which part fires what at which count of `fire`, by phase and type. Every row is
 // tested in the same frame, in order.
 enum class From { mask, cannon };
+enum Shots { kZap, kFlameHigh, kFlameMid, kFlameLow, kShotKinds };
+constexpr int kNoShot = -1;
 struct Volley {
     int activate, type, at; // the tank's phase, the shot type and the count
     From from;
     Offset muzzle;
-    const char* shots[3];
+    int shots[3];
     int firing_after; // -1 leaves `firing` as it is
     bool restart;     // `fire` back to 0
 };
 constexpr Volley kVolleys[] = {
-    {1, 0, 50, From::mask, {6, 36}, {"tank_shot1"}, 1, false},
-    {1, 0, 53, From::mask, {6, 36}, {"tank_shot1"}, -1, false},
-    {1, 0, 56, From::mask, {6, 36}, {"tank_shot1"}, -1, false},
-    {1, 0, 59, From::mask, {6, 36}, {"tank_shot1"}, -1, false},
-    {1, 0, 62, From::mask, {6, 36}, {"tank_shot1"}, 0, true},
-    {1, 1, 50, From::mask, {17, 54}, {"tank_shot2a", "tank_shot2b", "tank_shot2c"}, -1, true},
-    {2, 0, 53, From::cannon, {3, 11}, {"tank_shot1"}, 1, false},
-    {2, 0, 56, From::cannon, {3, 11}, {"tank_shot1"}, -1, false},
-    {2, 0, 59, From::cannon, {3, 11}, {"tank_shot1"}, 0, true},
-    {2, 1, 51, From::cannon, {18, 27}, {"tank_shot2c"}, -1, true},
+    {1, 0, 50, From::mask, {6, 36}, {kZap, kNoShot, kNoShot}, 1, false},
+    {1, 0, 53, From::mask, {6, 36}, {kZap, kNoShot, kNoShot}, -1, false},
+    {1, 0, 56, From::mask, {6, 36}, {kZap, kNoShot, kNoShot}, -1, false},
+    {1, 0, 59, From::mask, {6, 36}, {kZap, kNoShot, kNoShot}, -1, false},
+    {1, 0, 62, From::mask, {6, 36}, {kZap, kNoShot, kNoShot}, 0, true},
+    {1, 1, 50, From::mask, {17, 54}, {kFlameHigh, kFlameMid, kFlameLow}, -1, true},
+    {2, 0, 53, From::cannon, {3, 11}, {kZap, kNoShot, kNoShot}, 1, false},
+    {2, 0, 56, From::cannon, {3, 11}, {kZap, kNoShot, kNoShot}, -1, false},
+    {2, 0, 59, From::cannon, {3, 11}, {kZap, kNoShot, kNoShot}, 0, true},
+    {2, 1, 51, From::cannon, {18, 27}, {kFlameLow, kNoShot, kNoShot}, -1, true},
 };
 
 // The mask and the cannon.
@@ -64,7 +66,7 @@ struct Shot {
     const char* image;
     ShotRow row;
 };
-constexpr Shot kShots[] = {
+constexpr Shot kShots[kShotKinds] = {
     {"tank_shot1", "tank_shot1", {1, 0, 14, 0, 4, false}},
     {"tank_shot2a", "tank_shot2a", {11, 5, 9.5, 0.05, 6, true}},
     {"tank_shot2b", "tank_shot2b", {11, 5, 9, 0.05, 6, true}},
@@ -72,6 +74,12 @@ constexpr Shot kShots[] = {
 };
 
 constexpr double kDepthChassis = kDepthBoss + 1, kDepthCannon = kDepthBoss + 0.5;
+
+// The mask and the cannon share one class, the four shots another: their kinds are kept as they
+// are registered, a row each.
+const rt::Kind* mask_kind = nullptr;
+const rt::Kind* cannon_kind = nullptr;
+const rt::Kind* shot_kinds[kShotKinds] = {};
 
 // The mask and the cannon are two kinds of one class: reached through the boss parts.
 template <class Fn> void each_part(Fn fn)
@@ -107,8 +115,8 @@ void tank_wheels::on_create()
     fire = firing = firetype = 0;
     activate = 0;
     alph = 100;
-    create_named("tank_mask", x + kMask.at.dx, y + kMask.at.dy);
-    create_named("tank_cannon", x + kCannon.at.dx, y + kCannon.at.dy);
+    rt::world().create(*mask_kind, x + kMask.at.dx, y + kMask.at.dy);
+    rt::world().create(*cannon_kind, x + kCannon.at.dx, y + kCannon.at.dy);
 }
 
 bool tank_wheels::parts_stand() const
@@ -187,8 +195,9 @@ void tank_wheels::fire_cycle()
         if (v.from == From::cannon && count_parts(false) != 1) continue;
         tank_part* part = first_part(v.from == From::mask);
         if (!part) continue;
-        for (const char* shot : v.shots)
-            if (shot) create_named(shot, part->x + v.muzzle.dx, part->y + v.muzzle.dy);
+        for (int shot : v.shots)
+            if (shot != kNoShot)
+                rt::world().create(*shot_kinds[shot], part->x + v.muzzle.dx, part->y + v.muzzle.dy);
         const bool zap = v.type == 0;
         play(zap ? "oni_zap_short" : "oni_flame_shot");
         part->blend = zap ? kZapColour : kFlameColour;
@@ -309,17 +318,25 @@ double tank_shot::damage() const
 void register_oni_tank(rt::World& w)
 {
     w.add<tank_wheels>({.name = "tank_wheels", .image = "tank_wheels_ani", .depth = kDepthChassis});
-    w.add_data<tank_part>({.name = "tank_mask", .image = "tank_mask", .depth = kDepthBoss}, kMask)
-        .collides<giga>(&tank_part::on_robot);
-    w.add_data<tank_part>({.name = "tank_cannon", .image = "tank_cannon", .depth = kDepthCannon}, kCannon)
-        .collides<giga>(&tank_part::on_robot);
+    mask_kind =
+        &w.add_data<tank_part>({.name = "tank_mask", .image = "tank_mask", .depth = kDepthBoss}, kMask)
+             .collides<giga>(&tank_part::on_robot)
+             .kind();
+    cannon_kind = &w.add_data<tank_part>(
+                        {.name = "tank_cannon", .image = "tank_cannon", .depth = kDepthCannon}, kCannon)
+                       .collides<giga>(&tank_part::on_robot)
+                       .kind();
     w.add<tank_wall>({.name = "tank_wall", .image = "tank_wall", .depth = kDepthBoss})
         .collides<tank_wheels>(&tank_wall::on_wheels);
-    for (const Shot& s : kShots)
-        w.add_data<tank_shot>({.name = s.name, .image = s.image, .depth = kDepthBossShot}, s.row)
-            .collides<run::lvl_parent>(&tank_shot::on_terrain)
-            .collides<burabura>(&tank_shot::on_burabura)
-            .collides<giga>(&tank_shot::on_robot);
+    for (int i = 0; i < kShotKinds; ++i) {
+        const Shot& s = kShots[i];
+        shot_kinds[i] =
+            &w.add_data<tank_shot>({.name = s.name, .image = s.image, .depth = kDepthBossShot}, s.row)
+                 .collides<run::lvl_parent>(&tank_shot::on_terrain)
+                 .collides<burabura>(&tank_shot::on_burabura)
+                 .collides<giga>(&tank_shot::on_robot)
+                 .kind();
+    }
 }
 
 } // namespace actors
