@@ -125,11 +125,14 @@ void hittable_part(hittable& p, double life, double ax, double ay)
     p.frozen = -1;
 }
 
-void set_alpha_of(std::string_view kind, double a)
+template <class T> void set_alpha_of(double a)
 {
-    if (const rt::Kind* k = rt::world().kind(kind))
-        rt::world().each(*k, [a](rt::Instance& i) { i.alpha = a; });
+    rt::world().each<T>([a](T& i) { i.alpha = a; });
 }
+
+// The two swoops share one class: their kinds are kept as they are registered.
+const rt::Kind* deep_swoop_kind = nullptr;
+const rt::Kind* shallow_swoop_kind = nullptr;
 
 void burst_on_robot(rt::Instance& part, giga& robot)
 {
@@ -436,14 +439,14 @@ bool chirizuka_box::count_empty()
 {
     auto show = [this](bool shown) {
         set_image(shown ? "chirizuka_box_sprite" : "blank");
-        set_alpha_of("chirizuka_handle", shown ? 1 : 0);
+        set_alpha_of<chirizuka_handle>(shown ? 1 : 0);
     };
     show(false);
-    set_alpha_of("chirizuka_spring", 0);
+    set_alpha_of<chirizuka_spring>(0);
     ++ani;
     if (ani >= ani_count) {
         show(true);
-        set_alpha_of("chirizuka_spring", kSpringAlpha);
+        set_alpha_of<chirizuka_spring>(kSpringAlpha);
     }
     if (ani >= kFlickerOff1) show(false);
     if (ani >= kFlickerOn2) show(true);
@@ -456,7 +459,7 @@ void chirizuka_box::refill()
     if (!rt::world().exists<chirizuka_bura>())
         rt::world().create<chirizuka_bura>(x + kHealerFromBox.dx, y + kHealerFromBox.dy);
     set_image("chirizuka_box_sprite");
-    set_alpha_of("chirizuka_handle", 1);
+    set_alpha_of<chirizuka_handle>(1);
     ani = 0;
     hp = set_hp;
     if (chirizuka_head* h = head()) h->launch(x + kHeadFromBox.dx, y + kHeadFromBox.dy);
@@ -591,14 +594,14 @@ void chirizuka_baka_spawn::on_step()
                 w.create<chirizuka_kara_spring>(b->x + kRisingFromBox.dx, b->y + kRisingFromBox.dy);
     for (double at = kBakaFirst; at <= kBakaLast; at += kBakaEvery)
         if (count == at) w.create<chirizuka_baka>(kBakaRowX - kBakaSpread * count, kBakaRowY);
-    if (count == kShallowAt) create_named("chirizuka_kara_fall_b", kSwoopX, kSwoopY);
+    if (count == kShallowAt) rt::world().create(*shallow_swoop_kind, kSwoopX, kSwoopY);
 
     count += kStepBase;
     const double life = head() ? head()->hp : kHeadLife;
     for (const Hurry& h : kHurries)
         if (life < h.below) count += h.extra;
 
-    if (count == kDeepAt) create_named("chirizuka_kara_fall_a", kSwoopX, kSwoopY);
+    if (count == kDeepAt) rt::world().create(*deep_swoop_kind, kSwoopX, kSwoopY);
     if (count >= kPassEnd) count = 0;
 }
 
@@ -686,16 +689,18 @@ void register_chirizuka(rt::World& w)
                                 .depth = kDepthBossShot,
                                 .visible = false})
         .collides(&chirizuka_kara_fall::on_robot);
-    w.add_data<chirizuka_kara_fall>({.name = "chirizuka_kara_fall_a",
-                                     .image = "chirizuka_kara_fall_a",
-                                     .parent = "chirizuka_kara_fall",
-                                     .depth = kDepthBossShot},
-                                    kDeepSwoop);
-    w.add_data<chirizuka_kara_fall>({.name = "chirizuka_kara_fall_b",
-                                     .image = "chirizuka_kara_fall_b",
-                                     .parent = "chirizuka_kara_fall",
-                                     .depth = kDepthBossShot},
-                                    kShallowSwoop);
+    deep_swoop_kind = &w.add_data<chirizuka_kara_fall>({.name = "chirizuka_kara_fall_a",
+                                                        .image = "chirizuka_kara_fall_a",
+                                                        .parent = "chirizuka_kara_fall",
+                                                        .depth = kDepthBossShot},
+                                                       kDeepSwoop)
+                           .kind();
+    shallow_swoop_kind = &w.add_data<chirizuka_kara_fall>({.name = "chirizuka_kara_fall_b",
+                                                           .image = "chirizuka_kara_fall_b",
+                                                           .parent = "chirizuka_kara_fall",
+                                                           .depth = kDepthBossShot},
+                                                          kShallowSwoop)
+                              .kind();
 }
 
 } // namespace actors
