@@ -78,9 +78,12 @@ wanyudo_mask* the_mask()
     return rt::world().count<wanyudo_mask>() == 1 ? rt::world().first<wanyudo_mask>() : nullptr;
 }
 
+// The eight flames share one class: their kinds are kept as they are registered, by number.
+const rt::Kind* flame_kinds[kFlames + 1] = {};
+
 rt::Instance* first_flame(int n)
 {
-    return first_named(flame_kind(n));
+    return rt::world().first(*flame_kinds[n]);
 }
 
 // Orders the flames out by the launch counter; shared by both wheels.
@@ -114,7 +117,7 @@ void light_up(rt::Instance& wheel)
     play("oni_flame_shot");
     wheel.blend = rt::kWhite;
     wheel.alpha = 0;
-    for (int n = 1; n <= kFlames; ++n) create_named(flame_kind(n), wheel.x, wheel.y);
+    for (int n = 1; n <= kFlames; ++n) rt::world().create(*flame_kinds[n], wheel.x, wheel.y);
 }
 
 struct FlameNumber {
@@ -469,6 +472,7 @@ void register_wanyudo(rt::World& w)
                                             .parent = "wanyudo_flame",
                                             .depth = kDepthFlame},
                                            n);
+        flame_kinds[n.n] = &k.kind();
         k.collides<giga>(&wanyudo_flame::on_robot);
         k.collides<rt::Instance>("z_shot", &wanyudo_flame::on_bullet);
     }
