@@ -236,9 +236,8 @@ void arena::on_end_step()
     if (phase() == Arena::won) {
         if (row().coins_follow_on) {
             if (auto* g = rt::world().first<player::giga>()) g->run = 1;
-            if (const rt::Kind* coin = rt::world().kind("mon_boss"))
-                // Set going at the scroll's pace, not carried: a coin also moves by its own speed.
-                rt::world().each(*coin, [](rt::Instance& c) { c.hspeed = -run::kScroll; });
+            // Set going at the scroll's pace, not carried: a coin also moves by its own speed.
+            each_named("mon_boss", [](rt::Instance& c) { c.hspeed = -run::kScroll; });
         }
         while_won_end();
     }

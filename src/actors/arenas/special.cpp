@@ -12,7 +12,6 @@
 #include "runtime/engine.hpp"
 #include "runtime/fields.hpp"
 #include "state/codes.hpp"
-#include "state/links.hpp"
 #include "state/master_controller.hpp"
 #include "state/run_flow.hpp"
 
@@ -32,7 +31,7 @@ constexpr double kMusicFadeMs = 4000;
 // The health is a pickup row, known by name only.
 void each_octet(const std::function<void(rt::Instance&)>& fn)
 {
-    if (const rt::Kind* k = rt::world().kind("octet")) rt::world().each(*k, fn);
+    each_named("octet", fn);
 }
 } // namespace
 
@@ -66,7 +65,7 @@ void lvl_z_kappa::while_won()
     if (g->run != 0) return;
     g->run = 1;
     won_set_out = 1;
-    run::create_if_known("pannel", x + 864, y + 144);
+    if (run::pannel::registered) rt::world().create<run::pannel>(x + 864, y + 144);
     run::create_if_known("octet", x + 896, y + 173);
 }
 

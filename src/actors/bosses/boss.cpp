@@ -58,6 +58,11 @@ void destroy_every(std::string_view kind)
     state::destroy_every(kind);
 }
 
+void each_named(std::string_view kind, const std::function<void(rt::Instance&)>& fn)
+{
+    if (const rt::Kind* k = rt::world().kind(kind)) rt::world().each(*k, fn);
+}
+
 void play(std::string_view sound)
 {
     rt::audio().play(sound);

@@ -125,11 +125,14 @@ void hittable_part(hittable& p, double life, double ax, double ay)
     p.frozen = -1;
 }
 
-void set_alpha_of(std::string_view kind, double a)
+template <class T> void set_alpha_of(double a)
 {
-    if (const rt::Kind* k = rt::world().kind(kind))
-        rt::world().each(*k, [a](rt::Instance& i) { i.alpha = a; });
+    rt::world().each<T>([a](T& i) { i.alpha = a; });
 }
+
+// The two swoops share one class: their kinds are kept as they are registered.
+const rt::Kind* deep_swoop_kind = nullptr;
+const rt::Kind* shallow_swoop_kind = nullptr;
 
 void burst_on_robot(rt::Instance& part, giga& robot)
 {
@@ -314,10 +317,7 @@ void chirizuka_head::rest()
 
 void chirizuka_head::defeat()
 {
-    if (chirizuka_box* b = box()) {
-        b->set_image("chirizuka_box_sprite");
-        b->activate = static_cast<int>(chirizuka_box::Phase::fading);
-    }
+    if (chirizuka_box* b = box()) b->fade_out();
     destroy();
     // Every partner goes; bakas already thrown finish their flight.
     rt::World& w = rt::world();
@@ -370,12 +370,6 @@ void chirizuka_box::on_create()
     alph_ = 100;
 }
 
-chirizuka_box::Phase chirizuka_box::phase() const
-{
-    if (activate == static_cast<int>(Phase::fading)) return Phase::fading;
-    return hp <= 0 ? Phase::empty : Phase::full;
-}
-
 void chirizuka_box::on_arena_halt()
 {
     rt::world().create<chirizuka_text>(0, 0);
@@ -386,50 +380,97 @@ void chirizuka_box::on_arena_halt()
     });
 }
 
+void chirizuka_box::enter(Phase p)
+{
+    phase_ = p;
+    phase_frames = 0;
+    switch (p) {
+    case Phase::full: // thrown back out, with a healer if none is left and a fresh thrower
+        refill();
+        break;
+    case Phase::empty:
+        if (chirizuka_head* h = head()) h->drop();
+        rt::world().destroy_all<chirizuka_baka_spawn>(); // no waves while the head is down
+        break;
+    case Phase::fading:
+        set_image("chirizuka_box_sprite");
+        activate = static_cast<int>(Phase::fading);
+        break;
+    }
+}
+
+void chirizuka_box::fade_out()
+{
+    enter(Phase::fading);
+}
+
 void chirizuka_box::on_step()
 {
     // The box runs before the head in every frame: the head acts on what the box set just now.
-    if (hp <= 0) empty_phase();
-    if (activate == static_cast<int>(Phase::fading)) fade();
+    ++phase_frames;
+    switch (phase_) {
+    case Phase::full:
+        full();
+        break;
+    case Phase::empty:
+        empty();
+        break;
+    case Phase::fading:
+        fading();
+        break;
+    }
 }
 
-void chirizuka_box::empty_phase()
+void chirizuka_box::full()
 {
-    if (chirizuka_head* h = head()) h->drop();
-    set_image("blank");
-    set_alpha_of("chirizuka_handle", 0);
-    set_alpha_of("chirizuka_spring", 0);
-    ++ani;
-    rt::world().destroy_all<chirizuka_baka_spawn>();
-    // It shows again, flickers twice, and throws the head back out.
+    // Emptied by shots: the empty phase's first frame is this one.
+    if (hp > 0) return;
+    enter(Phase::empty);
+    empty();
+}
+
+void chirizuka_box::empty()
+{
+    if (count_empty()) enter(Phase::full);
+}
+
+// Blank until the box shows again, two flickers, then due for its relaunch.
+bool chirizuka_box::count_empty()
+{
     auto show = [this](bool shown) {
         set_image(shown ? "chirizuka_box_sprite" : "blank");
-        set_alpha_of("chirizuka_handle", shown ? 1 : 0);
+        set_alpha_of<chirizuka_handle>(shown ? 1 : 0);
     };
+    show(false);
+    set_alpha_of<chirizuka_spring>(0);
+    ++ani;
     if (ani >= ani_count) {
         show(true);
-        set_alpha_of("chirizuka_spring", kSpringAlpha);
+        set_alpha_of<chirizuka_spring>(kSpringAlpha);
     }
     if (ani >= kFlickerOff1) show(false);
     if (ani >= kFlickerOn2) show(true);
     if (ani >= kFlickerOff2) show(false);
-    if (ani >= kRelaunchAt) relaunch();
+    return ani >= kRelaunchAt;
 }
 
-void chirizuka_box::relaunch()
+void chirizuka_box::refill()
 {
     if (!rt::world().exists<chirizuka_bura>())
         rt::world().create<chirizuka_bura>(x + kHealerFromBox.dx, y + kHealerFromBox.dy);
     set_image("chirizuka_box_sprite");
-    set_alpha_of("chirizuka_handle", 1);
+    set_alpha_of<chirizuka_handle>(1);
     ani = 0;
     hp = set_hp;
     if (chirizuka_head* h = head()) h->launch(x + kHeadFromBox.dx, y + kHeadFromBox.dy);
     rt::world().create<chirizuka_baka_spawn>(0, 0);
 }
 
-void chirizuka_box::fade()
+void chirizuka_box::fading()
 {
+    // Beaten while emptied (or emptied under the fade), the box counts out its empty phase under
+    // the fade, refill and all; with the head gone, the healer and thrower it makes go at once.
+    if (hp <= 0 && count_empty()) refill();
     set_image("chirizuka_box_sprite");
     --alph_;
     blend = rt::kBlack;
@@ -452,6 +493,7 @@ void chirizuka_box::fields(rt::Fields& f)
     f.field("set_hp", set_hp);
     f.field("ani_count", ani_count);
     f.field("alph_", alph_);
+    f.field("phase_frames", phase_frames);
 }
 
 // ---- the healer
@@ -552,14 +594,14 @@ void chirizuka_baka_spawn::on_step()
                 w.create<chirizuka_kara_spring>(b->x + kRisingFromBox.dx, b->y + kRisingFromBox.dy);
     for (double at = kBakaFirst; at <= kBakaLast; at += kBakaEvery)
         if (count == at) w.create<chirizuka_baka>(kBakaRowX - kBakaSpread * count, kBakaRowY);
-    if (count == kShallowAt) create_named("chirizuka_kara_fall_b", kSwoopX, kSwoopY);
+    if (count == kShallowAt) rt::world().create(*shallow_swoop_kind, kSwoopX, kSwoopY);
 
     count += kStepBase;
     const double life = head() ? head()->hp : kHeadLife;
     for (const Hurry& h : kHurries)
         if (life < h.below) count += h.extra;
 
-    if (count == kDeepAt) create_named("chirizuka_kara_fall_a", kSwoopX, kSwoopY);
+    if (count == kDeepAt) rt::world().create(*deep_swoop_kind, kSwoopX, kSwoopY);
     if (count >= kPassEnd) count = 0;
 }
 
@@ -647,16 +689,18 @@ void register_chirizuka(rt::World& w)
                                 .depth = kDepthBossShot,
                                 .visible = false})
         .collides(&chirizuka_kara_fall::on_robot);
-    w.add_data<chirizuka_kara_fall>({.name = "chirizuka_kara_fall_a",
-                                     .image = "chirizuka_kara_fall_a",
-                                     .parent = "chirizuka_kara_fall",
-                                     .depth = kDepthBossShot},
-                                    kDeepSwoop);
-    w.add_data<chirizuka_kara_fall>({.name = "chirizuka_kara_fall_b",
-                                     .image = "chirizuka_kara_fall_b",
-                                     .parent = "chirizuka_kara_fall",
-                                     .depth = kDepthBossShot},
-                                    kShallowSwoop);
+    deep_swoop_kind = &w.add_data<chirizuka_kara_fall>({.name = "chirizuka_kara_fall_a",
+                                                        .image = "chirizuka_kara_fall_a",
+                                                        .parent = "chirizuka_kara_fall",
+                                                        .depth = kDepthBossShot},
+                                                       kDeepSwoop)
+                           .kind();
+    shallow_swoop_kind = &w.add_data<chirizuka_kara_fall>({.name = "chirizuka_kara_fall_b",
+                                                           .image = "chirizuka_kara_fall_b",
+                                                           .parent = "chirizuka_kara_fall",
+                                                           .depth = kDepthBossShot},
+                                                          kShallowSwoop)
+                              .kind();
 }
 
 } // namespace actors

@@ -45,10 +45,14 @@ struct chirizuka_spring : rt::Object<chirizuka_spring, rt::Instance> {
 // The box: held unhurt through the prelude, then each time it is emptied the head drops for a
 // while; after the defeat it fades and lets the arena end the run.
 struct chirizuka_box : rt::Object<chirizuka_box, enemy_parent>, ArenaBoss {
+    // full: it can be shot empty (held full through the prelude's dark); empty: the head is down
+    // while its count runs, then a refill throws it back out; fading: from the head's defeat until
+    // it lets the arena go.
     enum class Phase { full, empty, fading };
     double set_hp = 200; // what every relaunch refills
     int ani_count = 60;  // the empty box shows again from this frame of its empty phase
     int alph_ = 100;     // the fade after the defeat
+    int phase_frames = 0;
 
     void on_create() override;
     void on_step() override;
@@ -56,13 +60,19 @@ struct chirizuka_box : rt::Object<chirizuka_box, enemy_parent>, ArenaBoss {
     void fields(rt::Fields& f) override;
     // The halt: the prelude's lines begin and the crank turns.
     void on_arena_halt() override;
+    // The head is beaten.
+    void fade_out();
 
-    Phase phase() const;
+    Phase phase() const { return phase_; }
 
 private:
-    void empty_phase();
-    void relaunch();
-    void fade();
+    Phase phase_ = Phase::full;
+    void enter(Phase p);
+    void full();
+    void empty();
+    void fading();
+    bool count_empty();
+    void refill();
 };
 
 // The lid rests on the box until the last line has run, then spins away upward.

@@ -6,7 +6,9 @@
 #include "runtime/math.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <stdexcept>
 
 namespace actors {
 
@@ -48,6 +50,20 @@ std::string egg_kind(int angle)
 std::string spider_kind(int angle)
 {
     return "joro_spider_" + std::to_string(angle);
+}
+
+// The legs share one class, the eggs another and the spiders a third, an egg and a spider for
+// each course: their kinds are kept as they are registered.
+constexpr int kCourses = static_cast<int>(std::size(kEggs));
+const rt::Kind* leg_kinds[2] = {};
+const rt::Kind* egg_kinds[kCourses] = {};
+const rt::Kind* spider_kinds[kCourses] = {};
+
+int course(int angle)
+{
+    for (int i = 0; i < kCourses; ++i)
+        if (kEggs[i].angle == angle) return i;
+    throw std::logic_error("no jorogumo egg sets out at " + std::to_string(angle));
 }
 
 // The four volley patterns: the eggs' courses and offsets from the mask.
@@ -101,7 +117,7 @@ void joro_mask::on_create()
     flag = kFirstVolley;
     countdown = kVolleys;
     rt::world().create<joro_body>(x, y);
-    for (const char* leg : {"joro_bleg", "joro_fleg"}) create_named(leg, x, y);
+    for (const rt::Kind* leg : leg_kinds) rt::world().create(*leg, x, y);
     enter(Phase::scrolling_in);
 }
 
@@ -157,7 +173,8 @@ void joro_mask::count_to_volley()
 
 void joro_mask::lay_volley()
 {
-    for (const Laid& egg : kPatterns[spawn]) create_named(egg_kind(egg.angle), x + egg.dx, y + egg.dy);
+    for (const Laid& egg : kPatterns[spawn])
+        rt::world().create(*egg_kinds[course(egg.angle)], x + egg.dx, y + egg.dy);
 }
 
 void joro_mask::on_destroy()
@@ -166,7 +183,7 @@ void joro_mask::on_destroy()
     // Every spider (and whatever else can be shot) goes with the mask, and every egg unhatched,
     // those of this very frame's volley too.
     rt::world().destroy_all<enemy_parent>();
-    for (const Egg& e : kEggs) destroy_every(egg_kind(e.angle));
+    for (const rt::Kind* egg : egg_kinds) rt::world().destroy_all(*egg);
 }
 
 void joro_mask::fields(rt::Fields& f)
@@ -242,7 +259,7 @@ void joro_egg::on_step()
     alph += kEggFadeIn;
     alpha = std::min(1.0, alph / 100.0);
     if (alph <= kEggHatches) return;
-    create_named(spider_kind(data_angle(*this)), x, y);
+    rt::world().create(*spider_kinds[course(data_angle(*this))], x, y);
     destroy();
 }
 
@@ -306,14 +323,23 @@ void register_jorogumo(rt::World& w)
 {
     w.add<joro_mask>({.name = "joro_mask", .image = "joro_mask", .depth = kDepthBoss});
     w.add<joro_body>({.name = "joro_body", .image = "joro_body", .depth = kDepthBody});
-    w.add_data<joro_leg>({.name = "joro_bleg", .image = "joro_bleg_ani", .depth = kDepthBackLeg}, nullptr);
-    w.add_data<joro_leg>({.name = "joro_fleg", .image = "joro_fleg_ani", .depth = kDepthFrontLeg}, nullptr);
-    for (const Egg& e : kEggs) {
-        w.add_data<joro_egg>({.name = egg_kind(e.angle), .image = egg_kind(e.angle), .depth = kDepthBossShot},
-                             e);
-        w.add_data<joro_spider>(
-             {.name = spider_kind(e.angle), .image = "joro_spider_ani", .depth = kDepthBossShot}, e)
-            .collides(&joro_spider::on_robot);
+    leg_kinds[0] = &w.add_data<joro_leg>(
+                         {.name = "joro_bleg", .image = "joro_bleg_ani", .depth = kDepthBackLeg}, nullptr)
+                        .kind();
+    leg_kinds[1] = &w.add_data<joro_leg>(
+                         {.name = "joro_fleg", .image = "joro_fleg_ani", .depth = kDepthFrontLeg}, nullptr)
+                        .kind();
+    for (int i = 0; i < kCourses; ++i) {
+        const Egg& e = kEggs[i];
+        egg_kinds[i] =
+            &w.add_data<joro_egg>(
+                  {.name = egg_kind(e.angle), .image = egg_kind(e.angle), .depth = kDepthBossShot}, e)
+                 .kind();
+        spider_kinds[i] =
+            &w.add_data<joro_spider>(
+                  {.name = spider_kind(e.angle), .image = "joro_spider_ani", .depth = kDepthBossShot}, e)
+                 .collides(&joro_spider::on_robot)
+                 .kind();
     }
 }
 

@@ -59,6 +59,9 @@ struct Fireball {
 constexpr const char* kJets[] = {"kappa_jet1", "kappa_jet2", "kappa_jet3"};
 constexpr Jet kJetRows[] = {{112}, {176}, {240}};
 constexpr const char* kFireballs[] = {"kappa_fireball1", "kappa_fireball2", "kappa_fireball3"};
+// The jets share one class, the fireballs another: their kinds are kept as they are registered.
+const rt::Kind* jet_kinds[3] = {};
+const rt::Kind* fireball_kinds[3] = {};
 constexpr Fireball kCourses[] = {{185}, {225}, {265}};
 } // namespace
 
@@ -74,7 +77,7 @@ void kappa_body::on_create()
     fire = kFireStart;
     firetype = -1;
     rt::world().create<kappa_head>(x + kHeadOnBody.dx, y + kHeadOnBody.dy);
-    for (const char* jet : kJets) create_named(jet, x, y);
+    for (const rt::Kind* jet : jet_kinds) rt::world().create(*jet, x, y);
 }
 
 kappa_body::Phase kappa_body::due() const
@@ -139,8 +142,8 @@ void kappa_body::attack()
     if (firetype == 0) {
         if (fire == kOpenAt) head->frame = 1;
         if (fire == kFireballsAt) {
-            for (const char* f : kFireballs)
-                create_named(f, head->x + kFireballMouth.dx, head->y + kFireballMouth.dy);
+            for (const rt::Kind* f : fireball_kinds)
+                rt::world().create(*f, head->x + kFireballMouth.dx, head->y + kFireballMouth.dy);
             play("kappa_flame_sound");
         }
         if (fire == kCycleEnd) head->frame = 0;
@@ -180,7 +183,7 @@ void kappa_head::on_step()
         rt::world().each<kappa_body>([](kappa_body& b) { b.activate = 2; });
         destroy();
         rt::world().destroy_all<kappa_platform>();
-        for (const char* jet : kJets) destroy_every(jet);
+        for (const rt::Kind* jet : jet_kinds) rt::world().destroy_all(*jet);
         rt::world().destroy_all<kappa_torpedo>();
         rt::world().destroy_all<shot_parent>();
         return;
@@ -368,14 +371,19 @@ void register_kappa(rt::World& w)
     w.add<kappa_body>({.name = "kappa_body", .image = "kappa_body", .depth = kDepthBody});
     w.add<kappa_head>({.name = "kappa_head", .image = "kappa_head_ani", .depth = kDepthBoss});
     for (int i = 0; i < 3; ++i)
-        w.add_data<kappa_jet>({.name = kJets[i], .image = kJets[i], .depth = kDepthJets}, kJetRows[i]);
+        jet_kinds[i] =
+            &w.add_data<kappa_jet>({.name = kJets[i], .image = kJets[i], .depth = kDepthJets}, kJetRows[i])
+                 .kind();
     w.add<kappa_water>({.name = "kappa_water", .image = "kappa_water", .depth = kDepthWater});
     w.add<kappa_platform>(
         {.name = "kappa_platform", .image = "kappa_platform_ani", .depth = kDepthBoss + 3, .solid = true});
     for (int i = 0; i < 3; ++i)
-        w.add_data<kappa_fireball>(
-             {.name = kFireballs[i], .image = "kappa_fireball_ani", .depth = kDepthBossShot}, kCourses[i])
-            .collides<giga>(&kappa_fireball::on_robot);
+        fireball_kinds[i] =
+            &w.add_data<kappa_fireball>(
+                  {.name = kFireballs[i], .image = "kappa_fireball_ani", .depth = kDepthBossShot},
+                  kCourses[i])
+                 .collides<giga>(&kappa_fireball::on_robot)
+                 .kind();
     w.add<kappa_torpedo>({.name = "kappa_torpedo", .image = "kappa_torpedo_ani", .depth = kDepthBossShot})
         .collides<run::lvl_parent>(&kappa_torpedo::on_terrain)
         .collides<giga>(&kappa_torpedo::on_robot);

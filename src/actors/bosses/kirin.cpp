@@ -292,8 +292,7 @@ void register_kirin(rt::World& w)
     w.add<kirin_flame>({.name = "kirin_flame", .image = "kirin_flame_sprite", .depth = kDepthBossShot})
         .collides(&kirin_flame::on_robot);
     auto bolt = w.add<kirin_shot>({.name = "kirin_shot", .image = "kirin_shot", .depth = kDepthBossShot});
-    bolt.collides(&kirin_shot::on_robot).collides(&kirin_shot::on_terrain);
-    if (w.kind("burabura")) bolt.collides("burabura", &kirin_shot::on_burabura);
+    bolt.collides(&kirin_shot::on_robot).collides(&kirin_shot::on_terrain).collides(&kirin_shot::on_burabura);
 }
 
 } // namespace actors

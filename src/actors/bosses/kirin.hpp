@@ -4,6 +4,7 @@
 #pragma once
 
 #include "actors/bosses/boss.hpp"
+#include "actors/enemies.hpp"
 #include "actors/hostile.hpp"
 
 namespace actors {
@@ -80,7 +81,7 @@ struct kirin_shot : rt::Object<kirin_shot, kirin_attack> {
     void on_step() override;
     void on_robot(giga& robot) { strike(robot); }
     void on_terrain(run::lvl_parent&) { burst(*this); }
-    void on_burabura(rt::Instance&) { burst(*this); }
+    void on_burabura(burabura&) { burst(*this); }
 };
 
 void register_kirin(rt::World& w);

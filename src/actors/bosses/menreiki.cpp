@@ -109,6 +109,8 @@ struct FloorShot {
     int dir;
 };
 constexpr FloorShot kFloorShots[] = {{"menreiki_y_shot2", -1}, {"menreiki_y_shot3", 1}};
+// The two floor shots share one class: their kinds are kept as they are registered.
+const rt::Kind* floor_shot_kinds[2] = {};
 } // namespace
 
 // ---- the dispatcher
@@ -493,7 +495,7 @@ void menreiki_y_shot1::on_create()
 void menreiki_y_shot1::on_step()
 {
     if (y >= kFloorY) {
-        for (const FloorShot& s : kFloorShots) create_named(s.kind, x, y);
+        for (const rt::Kind* k : floor_shot_kinds) rt::world().create(*k, x, y);
         destroy();
         return;
     }
@@ -529,9 +531,13 @@ void register_menreiki(rt::World& w)
     w.add<menreiki_y_shot1>(
          {.name = "menreiki_y_shot1", .image = "menreiki_y_shot1", .depth = kDepthBossShot})
         .collides<giga>(&menreiki_shot::on_robot);
-    for (const FloorShot& s : kFloorShots)
-        w.add_data<menreiki_floor_shot>({.name = s.kind, .image = s.kind, .depth = kDepthBossShot}, s)
-            .collides<giga>(&menreiki_shot::on_robot);
+    for (int i = 0; i < 2; ++i) {
+        const FloorShot& s = kFloorShots[i];
+        floor_shot_kinds[i] =
+            &w.add_data<menreiki_floor_shot>({.name = s.kind, .image = s.kind, .depth = kDepthBossShot}, s)
+                 .collides<giga>(&menreiki_shot::on_robot)
+                 .kind();
+    }
 }
 
 } // namespace actors

@@ -44,10 +44,17 @@ std::string eye_image(int n)
     return "moku_ani" + std::to_string(n);
 }
 
+// The three eyes share one class: their kinds are kept as they are registered.
+const rt::Kind* eye_kinds[3] = {};
+
 template <class F> void each_eye(F&& fn)
 {
-    for (const char* k : kEyes)
-        if (const rt::Kind* kind = rt::world().kind(k)) rt::world().each(*kind, fn);
+    for (const rt::Kind* kind : eye_kinds) rt::world().each(*kind, fn);
+}
+
+int eyes_out(int i)
+{
+    return rt::world().count(*eye_kinds[i]);
 }
 } // namespace
 
@@ -70,11 +77,11 @@ void moku_screen::enter(Phase p)
     case Phase::fading_in:
         break;
     case Phase::fight:
-        create_named(kEyes[0], 0, 0);
+        rt::world().create(*eye_kinds[0], 0, 0);
         break;
     case Phase::beaten:
         // No eye ever came out to pay for the win: the screen pays, so the boss tune stops.
-        if (count_named(kEyes[0]) == 0) pay_reward(*this, kScreenCoins, kScreenStar);
+        if (eyes_out(0) == 0) pay_reward(*this, kScreenCoins, kScreenStar);
         break;
     }
 }
@@ -83,7 +90,7 @@ void moku_screen::enter(Phase p)
 void moku_screen::on_begin_step()
 {
     blend = rt::kWhite;
-    const int n1 = count_named(kEyes[0]), n2 = count_named(kEyes[1]), n3 = count_named(kEyes[2]);
+    const int n1 = eyes_out(0), n2 = eyes_out(1), n3 = eyes_out(2);
     const bool counted = n1 == 1 && ((n2 == 0 && n3 == 0) || (n2 == 1 && n3 <= 1));
     if (!counted) return;
     double life = kBaseLife;
@@ -127,9 +134,9 @@ void moku_screen::fade_out()
 // eye is the part whose removal wins the fight, whatever removed it.
 void moku_screen::on_end_step()
 {
-    if (hp <= 0 || (phase() == Phase::fight && count_named(kEyes[0]) == 0)) {
+    if (hp <= 0 || (phase() == Phase::fight && eyes_out(0) == 0)) {
         if (phase() != Phase::beaten) enter(Phase::beaten);
-        for (const char* k : kEyes) destroy_every(k);
+        for (const rt::Kind* k : eye_kinds) rt::world().destroy_all(*k);
         rt::world().destroy_all<moku_shot>();
     }
     if (rt::Instance* bg = first_named("moku_bg_sprite")) {
@@ -185,8 +192,8 @@ void moku_eye::bring_more_eyes()
 {
     auto* s = rt::world().first<moku_screen>();
     if (!s) return;
-    if (s->hp <= kSecondEyeAt && count_named(kEyes[1]) == 0) create_named(kEyes[1], 0, 0);
-    if (s->hp <= kThirdEyeAt && count_named(kEyes[2]) == 0) create_named(kEyes[2], 0, 0);
+    if (s->hp <= kSecondEyeAt && eyes_out(1) == 0) rt::world().create(*eye_kinds[1], 0, 0);
+    if (s->hp <= kThirdEyeAt && eyes_out(2) == 0) rt::world().create(*eye_kinds[2], 0, 0);
 }
 
 void moku_eye::on_step()
@@ -276,7 +283,9 @@ void register_mokumokuren(rt::World& w)
     w.add<moku_screen>({.name = "moku_screen", .image = "moku_screen", .depth = kDepthBoss});
     player::shots_hit<moku_screen, player::Target::moku_screen>(w);
     for (int i = 0; i < 3; ++i)
-        w.add_data<moku_eye>({.name = kEyes[i], .image = "moku_ani1", .depth = kDepthEyes}, kEyeRows[i]);
+        eye_kinds[i] =
+            &w.add_data<moku_eye>({.name = kEyes[i], .image = "moku_ani1", .depth = kDepthEyes}, kEyeRows[i])
+                 .kind();
     w.add<moku_shot>({.name = "moku_shot", .image = "moku_shot", .depth = kDepthBossShot})
         .collides<run::lvl_parent>(&moku_shot::on_terrain)
         .collides<burabura>(&moku_shot::on_burabura)

@@ -16,25 +16,27 @@ constexpr rt::Color kZapColour = rt::rgb(255, 255, 0), kFlameColour = rt::rgb(64
 // The fire cycle: which part fires what at which count of `fire`, by phase and type. Every row is
 // tested in the same frame, in order.
 enum class From { mask, cannon };
+enum Shots { kZap, kFlameHigh, kFlameMid, kFlameLow, kShotKinds };
+constexpr int kNoShot = -1;
 struct Volley {
     int activate, type, at; // the tank's phase, the shot type and the count
     From from;
     Offset muzzle;
-    const char* shots[3];
+    int shots[3];
     int firing_after; // -1 leaves `firing` as it is
     bool restart;     // `fire` back to 0
 };
 constexpr Volley kVolleys[] = {
-    {1, 0, 50, From::mask, {6, 36}, {"tank_shot1"}, 1, false},
-    {1, 0, 53, From::mask, {6, 36}, {"tank_shot1"}, -1, false},
-    {1, 0, 56, From::mask, {6, 36}, {"tank_shot1"}, -1, false},
-    {1, 0, 59, From::mask, {6, 36}, {"tank_shot1"}, -1, false},
-    {1, 0, 62, From::mask, {6, 36}, {"tank_shot1"}, 0, true},
-    {1, 1, 50, From::mask, {17, 54}, {"tank_shot2a", "tank_shot2b", "tank_shot2c"}, -1, true},
-    {2, 0, 53, From::cannon, {3, 11}, {"tank_shot1"}, 1, false},
-    {2, 0, 56, From::cannon, {3, 11}, {"tank_shot1"}, -1, false},
-    {2, 0, 59, From::cannon, {3, 11}, {"tank_shot1"}, 0, true},
-    {2, 1, 51, From::cannon, {18, 27}, {"tank_shot2c"}, -1, true},
+    {1, 0, 50, From::mask, {6, 36}, {kZap, kNoShot, kNoShot}, 1, false},
+    {1, 0, 53, From::mask, {6, 36}, {kZap, kNoShot, kNoShot}, -1, false},
+    {1, 0, 56, From::mask, {6, 36}, {kZap, kNoShot, kNoShot}, -1, false},
+    {1, 0, 59, From::mask, {6, 36}, {kZap, kNoShot, kNoShot}, -1, false},
+    {1, 0, 62, From::mask, {6, 36}, {kZap, kNoShot, kNoShot}, 0, true},
+    {1, 1, 50, From::mask, {17, 54}, {kFlameHigh, kFlameMid, kFlameLow}, -1, true},
+    {2, 0, 53, From::cannon, {3, 11}, {kZap, kNoShot, kNoShot}, 1, false},
+    {2, 0, 56, From::cannon, {3, 11}, {kZap, kNoShot, kNoShot}, -1, false},
+    {2, 0, 59, From::cannon, {3, 11}, {kZap, kNoShot, kNoShot}, 0, true},
+    {2, 1, 51, From::cannon, {18, 27}, {kFlameLow, kNoShot, kNoShot}, -1, true},
 };
 
 // The mask and the cannon.
@@ -64,7 +66,7 @@ struct Shot {
     const char* image;
     ShotRow row;
 };
-constexpr Shot kShots[] = {
+constexpr Shot kShots[kShotKinds] = {
     {"tank_shot1", "tank_shot1", {1, 0, 14, 0, 4, false}},
     {"tank_shot2a", "tank_shot2a", {11, 5, 9.5, 0.05, 6, true}},
     {"tank_shot2b", "tank_shot2b", {11, 5, 9, 0.05, 6, true}},
@@ -72,6 +74,12 @@ constexpr Shot kShots[] = {
 };
 
 constexpr double kDepthChassis = kDepthBoss + 1, kDepthCannon = kDepthBoss + 0.5;
+
+// The mask and the cannon share one class, the four shots another: their kinds are kept as they
+// are registered, a row each.
+const rt::Kind* mask_kind = nullptr;
+const rt::Kind* cannon_kind = nullptr;
+const rt::Kind* shot_kinds[kShotKinds] = {};
 
 // The mask and the cannon are two kinds of one class: reached through the boss parts.
 template <class Fn> void each_part(Fn fn)
@@ -107,8 +115,8 @@ void tank_wheels::on_create()
     fire = firing = firetype = 0;
     activate = 0;
     alph = 100;
-    create_named("tank_mask", x + kMask.at.dx, y + kMask.at.dy);
-    create_named("tank_cannon", x + kCannon.at.dx, y + kCannon.at.dy);
+    rt::world().create(*mask_kind, x + kMask.at.dx, y + kMask.at.dy);
+    rt::world().create(*cannon_kind, x + kCannon.at.dx, y + kCannon.at.dy);
 }
 
 bool tank_wheels::parts_stand() const
@@ -116,34 +124,68 @@ bool tank_wheels::parts_stand() const
     return count_parts(true) == 1 && count_parts(false) == 1;
 }
 
-tank_wheels::Phase tank_wheels::due() const
+void tank_wheels::on_arena_halt()
 {
-    if (activate == 0) return Phase::scrolling_in;
-    if (count_parts(true) == 0 && count_parts(false) == 0) return Phase::fading;
-    if (activate == 2) return Phase::cannon;
-    return rt::world().exists<tank_wall>() ? Phase::at_wall : Phase::mask;
+    activate = 1;
+    if (phase == Phase::scrolling_in) enter(rt::world().exists<tank_wall>() ? Phase::at_wall : Phase::mask);
 }
 
 void tank_wheels::enter(Phase p)
 {
     phase = p;
     phase_frames = 0;
+    switch (p) {
+    case Phase::scrolling_in:
+        break;
+    case Phase::at_wall: // the creep from the halt
+        set_motion(180, kCreepWithMask);
+        break;
+    case Phase::mask:
+        set_motion(180, kCreepWithMask);
+        // Broken through: the fight's intro with the wall's bursts.
+        if (tank_wall* wall = rt::world().first<tank_wall>()) {
+            for (const Offset& o : kWallBooms) create_named("explosion_mid", wall->x + o.dx, wall->y + o.dy);
+            start_fight_intro();
+            wall->destroy();
+        }
+        break;
+    case Phase::cannon: // the mask is down: slower, and the cannon fights
+        activate = 2;
+        set_motion(180, kCreepWithCannon);
+        image_speed = kWheelsSlowAnimSpeed;
+        break;
+    case Phase::fading:
+        break;
+    }
 }
 
 void tank_wheels::on_step()
 {
-    if (const Phase p = due(); p != phase) enter(p);
     ++phase_frames;
-    if (activate == 1) set_motion(180, kCreepWithMask);
+    // Its phases begin where their events happen (the halt, the wall, the mask's fall); only the
+    // end of both parts is looked for here.
+    if (phase == Phase::cannon && count_parts(true) == 0 && count_parts(false) == 0) enter(Phase::fading);
     if (phase == Phase::fading && fade()) {
         destroy();
         release_arena();
         return;
     }
+    // The fire cycle runs on through every phase, its type drawn even while nothing can fire: the
+    // volleys' rows say which phase fires what.
     if (activate >= 1 && !rt::world().exists<tank_wall>()) ++fire;
     if (firing == 0) firetype = rt::rng().irandom(1);
     fire_cycle();
     if (fire > kCycleEnd) fire = 0;
+}
+
+void tank_wheels::wall_reached()
+{
+    enter(Phase::mask);
+}
+
+void tank_wheels::mask_down()
+{
+    enter(Phase::cannon);
 }
 
 void tank_wheels::fire_cycle()
@@ -153,8 +195,9 @@ void tank_wheels::fire_cycle()
         if (v.from == From::cannon && count_parts(false) != 1) continue;
         tank_part* part = first_part(v.from == From::mask);
         if (!part) continue;
-        for (const char* shot : v.shots)
-            if (shot) create_named(shot, part->x + v.muzzle.dx, part->y + v.muzzle.dy);
+        for (int shot : v.shots)
+            if (shot != kNoShot)
+                rt::world().create(*shot_kinds[shot], part->x + v.muzzle.dx, part->y + v.muzzle.dy);
         const bool zap = v.type == 0;
         play(zap ? "oni_zap_short" : "oni_flame_shot");
         part->blend = zap ? kZapColour : kFlameColour;
@@ -196,7 +239,7 @@ void tank_part::on_step()
         crush_if_passed();
         return;
     }
-    if (is_mask()) rt::world().each<tank_wheels>([](tank_wheels& c) { c.activate = 2; });
+    if (is_mask()) rt::world().each<tank_wheels>([](tank_wheels& c) { c.mask_down(); });
     destroy();
 }
 
@@ -217,10 +260,6 @@ void tank_part::on_destroy()
         pay_reward(*this, kCoins, kStar);
         return;
     }
-    rt::world().each<tank_wheels>([](tank_wheels& c) {
-        c.set_motion(180, kCreepWithCannon);
-        c.image_speed = kWheelsSlowAnimSpeed;
-    });
     create_named("explosion_lrg", x + kMaskBoom.dx, y + kMaskBoom.dy);
 }
 
@@ -247,11 +286,9 @@ void tank_part::crush_if_passed()
 
 // ---- the wall
 
-void tank_wall::on_wheels(tank_wheels&)
+void tank_wall::on_wheels(tank_wheels& chassis)
 {
-    for (const Offset& o : kWallBooms) create_named("explosion_mid", x + o.dx, y + o.dy);
-    start_fight_intro();
-    destroy();
+    chassis.wall_reached();
 }
 
 // ---- the shots
@@ -281,17 +318,25 @@ double tank_shot::damage() const
 void register_oni_tank(rt::World& w)
 {
     w.add<tank_wheels>({.name = "tank_wheels", .image = "tank_wheels_ani", .depth = kDepthChassis});
-    w.add_data<tank_part>({.name = "tank_mask", .image = "tank_mask", .depth = kDepthBoss}, kMask)
-        .collides<giga>(&tank_part::on_robot);
-    w.add_data<tank_part>({.name = "tank_cannon", .image = "tank_cannon", .depth = kDepthCannon}, kCannon)
-        .collides<giga>(&tank_part::on_robot);
+    mask_kind =
+        &w.add_data<tank_part>({.name = "tank_mask", .image = "tank_mask", .depth = kDepthBoss}, kMask)
+             .collides<giga>(&tank_part::on_robot)
+             .kind();
+    cannon_kind = &w.add_data<tank_part>(
+                        {.name = "tank_cannon", .image = "tank_cannon", .depth = kDepthCannon}, kCannon)
+                       .collides<giga>(&tank_part::on_robot)
+                       .kind();
     w.add<tank_wall>({.name = "tank_wall", .image = "tank_wall", .depth = kDepthBoss})
         .collides<tank_wheels>(&tank_wall::on_wheels);
-    for (const Shot& s : kShots)
-        w.add_data<tank_shot>({.name = s.name, .image = s.image, .depth = kDepthBossShot}, s.row)
-            .collides<run::lvl_parent>(&tank_shot::on_terrain)
-            .collides<burabura>(&tank_shot::on_burabura)
-            .collides<giga>(&tank_shot::on_robot);
+    for (int i = 0; i < kShotKinds; ++i) {
+        const Shot& s = kShots[i];
+        shot_kinds[i] =
+            &w.add_data<tank_shot>({.name = s.name, .image = s.image, .depth = kDepthBossShot}, s.row)
+                 .collides<run::lvl_parent>(&tank_shot::on_terrain)
+                 .collides<burabura>(&tank_shot::on_burabura)
+                 .collides<giga>(&tank_shot::on_robot)
+                 .kind();
+    }
 }
 
 } // namespace actors

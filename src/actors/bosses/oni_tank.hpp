@@ -9,7 +9,9 @@
 namespace actors {
 
 struct tank_wheels : rt::Object<tank_wheels, boss_piece>, ArenaBoss {
-    // `activate`: 0 scrolling in, 1 the mask fights (written by the arena), 2 the cannon fights.
+    // scrolling_in with its arena; at_wall: from the halt it creeps at the robot; mask: through the
+    // wall, the mask fires; cannon: the mask is down, the cannon fires and it creeps slower; fading:
+    // both are down. `activate`, the scenario's field: 0 scrolling in, 1 the mask, 2 the cannon.
     enum class Phase { scrolling_in, at_wall, mask, cannon, fading };
     Phase phase = Phase::scrolling_in;
     int phase_frames = 0;
@@ -23,12 +25,13 @@ struct tank_wheels : rt::Object<tank_wheels, boss_piece>, ArenaBoss {
     void on_step() override;
     void fields(rt::Fields& f) override;
     // Every frame of the halt, while the mask and the cannon both stand.
-    void on_arena_halt() override { activate = 1; }
+    void on_arena_halt() override;
     bool parts_stand() const override;
+    void wall_reached();
+    void mask_down();
 
 private:
     void enter(Phase p);
-    Phase due() const;
     void fire_cycle();
 };
 

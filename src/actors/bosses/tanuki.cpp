@@ -51,6 +51,11 @@ constexpr LeafRow kLeaves[] = {
     {61, 72, 15, {-13, -4}, false, true}, // only while the first leaf is still out
 };
 constexpr const char* kLeafKinds[] = {"tanuki_leaf1", "tanuki_leaf2", "tanuki_leaf3"};
+// The three leaves share one class, the tail and the eyes another: their kinds are kept as they
+// are registered.
+const rt::Kind* leaf_kinds[3] = {};
+const rt::Kind* tail_kind = nullptr;
+const rt::Kind* eyes_kind = nullptr;
 constexpr double kLeafLife = 10;
 constexpr double kStopLineDx = 392; // from the arena, 40 left of the dash limit
 constexpr int kSlideAt = 45, kInvisibleFrom = 18, kBlinkOutFrom = 140, kBlinkOutTo = 154, kLeafGone = 156;
@@ -89,9 +94,9 @@ void tanuki_body::on_create()
     activate = 0;
     ani = kAniStart;
     hspeed = -kScrollSpeed; // keeps pace with the arena
-    tail_id = create_named("tanuki_tail", x, y)->id;
+    tail_id = rt::world().create(*tail_kind, x, y)->id;
     wheels_id = rt::world().create<tanuki_wheels>(x, y)->id;
-    eyes_id = create_named("tanuki_eyes", x, y)->id;
+    eyes_id = rt::world().create(*eyes_kind, x, y)->id;
 }
 
 void tanuki_body::enter(Phase p)
@@ -178,8 +183,8 @@ void tanuki_body::cycle_events()
 {
     for (int i = 0; i < 3; ++i) {
         const LeafRow& leaf = kLeaves[i];
-        if (ani != leaf.sent_at || (leaf.needs_first && count_named(kLeafKinds[0]) == 0)) continue;
-        share_arena(*static_cast<tanuki_leaf*>(create_named(kLeafKinds[i], x + kLeafDx, y + leaf.dy)));
+        if (ani != leaf.sent_at || (leaf.needs_first && rt::world().count(*leaf_kinds[0]) == 0)) continue;
+        share_arena(*static_cast<tanuki_leaf*>(rt::world().create(*leaf_kinds[i], x + kLeafDx, y + leaf.dy)));
     }
     if (ani == kEyesOff)
         if (rt::Instance* eyes = rt::world().find(eyes_id)) eyes->alpha = 0;
@@ -218,7 +223,7 @@ void tanuki_body::defeat()
     destroy();
     for (int64_t part : {tail_id, eyes_id})
         if (rt::Instance* p = rt::world().find(part)) p->destroy();
-    for (const char* leaf : kLeafKinds) destroy_every(leaf);
+    for (const rt::Kind* leaf : leaf_kinds) rt::world().destroy_all(*leaf);
 }
 
 void tanuki_body::on_end_step()
@@ -381,12 +386,18 @@ void tanuki_sake::on_robot(giga& robot)
 void register_tanuki(rt::World& w)
 {
     w.add<tanuki_body>({.name = "tanuki_body", .image = "tanuki_body", .depth = kDepthBoss});
-    w.add_data<tanuki_part>({.name = "tanuki_tail", .image = "tanuki_tail_ani", .depth = kDepthTail}, kTail);
-    w.add_data<tanuki_part>({.name = "tanuki_eyes", .image = "tanuki_eyes", .depth = kDepthFront}, kEyes);
+    tail_kind = &w.add_data<tanuki_part>(
+                      {.name = "tanuki_tail", .image = "tanuki_tail_ani", .depth = kDepthTail}, kTail)
+                     .kind();
+    eyes_kind =
+        &w.add_data<tanuki_part>({.name = "tanuki_eyes", .image = "tanuki_eyes", .depth = kDepthFront}, kEyes)
+             .kind();
     w.add<tanuki_wheels>({.name = "tanuki_wheels", .image = "tanuki_wheels_ani", .depth = kDepthFront});
     for (int i = 0; i < 3; ++i)
-        w.add_data<tanuki_leaf>(
-            {.name = kLeafKinds[i], .image = "tanuki_leaf_sprite", .depth = kDepthBossShot}, kLeaves[i]);
+        leaf_kinds[i] =
+            &w.add_data<tanuki_leaf>(
+                  {.name = kLeafKinds[i], .image = "tanuki_leaf_sprite", .depth = kDepthBossShot}, kLeaves[i])
+                 .kind();
     w.add<tanuki_sake>({.name = "tanuki_sake", .image = "tanuki_sake", .depth = kDepthBossShot})
         .collides<run::lvl_parent>(&tanuki_sake::on_terrain)
         .collides<giga>(&tanuki_sake::on_robot);

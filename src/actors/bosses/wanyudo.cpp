@@ -78,9 +78,12 @@ wanyudo_mask* the_mask()
     return rt::world().count<wanyudo_mask>() == 1 ? rt::world().first<wanyudo_mask>() : nullptr;
 }
 
+// The eight flames share one class: their kinds are kept as they are registered, by number.
+const rt::Kind* flame_kinds[kFlames + 1] = {};
+
 rt::Instance* first_flame(int n)
 {
-    return first_named(flame_kind(n));
+    return rt::world().first(*flame_kinds[n]);
 }
 
 // Orders the flames out by the launch counter; shared by both wheels.
@@ -114,7 +117,7 @@ void light_up(rt::Instance& wheel)
     play("oni_flame_shot");
     wheel.blend = rt::kWhite;
     wheel.alpha = 0;
-    for (int n = 1; n <= kFlames; ++n) create_named(flame_kind(n), wheel.x, wheel.y);
+    for (int n = 1; n <= kFlames; ++n) rt::world().create(*flame_kinds[n], wheel.x, wheel.y);
 }
 
 struct FlameNumber {
@@ -135,15 +138,39 @@ void wanyudo_mask::on_create()
     set_motion(180, kScrollSpeed); // keeps its place on the arena as it scrolls in
 }
 
+void wanyudo_mask::on_arena_halt()
+{
+    activate = 1;
+    if (phase == Phase::riding_in) enter(Phase::turning);
+}
+
+void wanyudo_mask::enter(Phase p)
+{
+    phase = p;
+    phase_frames = 0;
+    switch (p) {
+    case Phase::riding_in:
+        break;
+    case Phase::turning: // it stops where it halted
+        hspeed = 0;
+        break;
+    }
+}
+
 void wanyudo_mask::on_step()
 {
-    if (activate == 1) {
-        ani -= 1;
-        hspeed = 0;
+    ++phase_frames;
+    switch (phase) {
+    case Phase::riding_in:
+        break;
+    case Phase::turning:
+        turn();
+        break;
     }
     angle = ani; // the counter falls: it turns clockwise
     if (rt::eq(ani, 0)) ani = 359;
-    if (activate == 1 && !the_wheel() && !death_fading()) {
+    // The wheel comes on the first frame the robot is not dying, with the intro.
+    if (phase == Phase::turning && !the_wheel() && !death_fading()) {
         share_arena(*rt::world().create<wanyudo_wheel>(x, y));
         start_fight_intro();
     }
@@ -151,6 +178,12 @@ void wanyudo_mask::on_step()
         destroy();
         rt::world().destroy_all<shot_parent>(); // the flames vanish with it, without a burst
     }
+}
+
+void wanyudo_mask::turn()
+{
+    ani -= 1;
+    hspeed = 0; // held where it halted
 }
 
 void wanyudo_mask::on_end_step()
@@ -165,6 +198,12 @@ void wanyudo_mask::on_end_step()
 void wanyudo_mask::on_destroy()
 {
     pay_reward(*this, kCoins, kStar);
+}
+
+void wanyudo_mask::fields(rt::Fields& f)
+{
+    boss_parent::fields(f);
+    f.field("phase_frames", phase_frames);
 }
 
 // ---- the wheel
@@ -433,6 +472,7 @@ void register_wanyudo(rt::World& w)
                                             .parent = "wanyudo_flame",
                                             .depth = kDepthFlame},
                                            n);
+        flame_kinds[n.n] = &k.kind();
         k.collides<giga>(&wanyudo_flame::on_robot);
         k.collides<rt::Instance>("z_shot", &wanyudo_flame::on_bullet);
     }

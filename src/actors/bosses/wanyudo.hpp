@@ -10,8 +10,13 @@ namespace actors {
 // The face: the reward part. It rides in upright, turns once the fight starts, brings the wheel,
 // and from then on rides on the wheel's hub.
 struct wanyudo_mask : rt::Object<wanyudo_mask, boss_parent>, ArenaBoss {
+    // riding_in upright at the arena's pace; turning from the halt, still, a degree a frame
+    // clockwise, with the wheel under it. `activate`, the scenario's field: 0, then 1.
+    enum class Phase { riding_in, turning };
     // The wheel hurries once the face is down to this (the flame weapon's cut brings it here).
     static constexpr double kFastAtOrBelow = 200;
+    Phase phase = Phase::riding_in;
+    int phase_frames = 0;
 
     void on_create() override;
     void on_step() override;
@@ -19,7 +24,12 @@ struct wanyudo_mask : rt::Object<wanyudo_mask, boss_parent>, ArenaBoss {
     void on_outside_room() override {}
     void on_destroy() override;
     // Every frame of the halt: the face turns and brings the wheel.
-    void on_arena_halt() override { activate = 1; }
+    void on_arena_halt() override;
+    void fields(rt::Fields& f) override;
+
+private:
+    void enter(Phase p);
+    void turn();
 };
 
 // The wheel: the fading part. It rolls its route, orders the launches and sheds sparks when fast.
