@@ -8,7 +8,7 @@
 //                                       headless first (bench/flown_run.hpp), then the benchmark
 //                                       starts itself again and the window plays the same inputs; a
 //                                       run that is not won, or goes another way in the window than
-//                                       it was flown, fails with no figures (seeds 1 and 4 by default)
+//                                       it was flown, fails with no figures (seeds 1 and 7 by default)
 //   bench_frame_bench endless [FRAMES]  an ENDLESS run: memory along the way (default 30000); the
 //                                       robot is kept alive (bench/frame_pilot.hpp), and it says so
 //   ... --plan FILE                     keeps the flown run in FILE, or plays the one already there
@@ -129,7 +129,7 @@ int main(int argc, char** argv)
     bench::FlownRun plan;
     if (flown) {
         plan.difficulty = mode == "easy" ? 1 : 3;
-        plan.seed = arg > 0 ? static_cast<uint64_t>(arg) : (mode == "easy" ? 1 : 4);
+        plan.seed = arg > 0 ? static_cast<uint64_t>(arg) : (mode == "easy" ? 1 : 7);
         if (plan_file.empty() || !plan.read(plan_file)) {
             const bool temporary = plan_file.empty();
             if (temporary)
