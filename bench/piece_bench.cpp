@@ -42,6 +42,10 @@ double cpu_seconds()
 int main(int argc, char** argv)
 {
     int frames = argc > 1 ? std::atoi(argv[1]) : 60000;
+    if (frames <= 0) {
+        std::fprintf(stderr, "usage: %s [frames] [piece ...]  (frames: a whole number above 0)\n", argv[0]);
+        return 2;
+    }
     std::vector<std::string> pieces;
     for (int i = 2; i < argc; ++i) pieces.emplace_back(argv[i]);
     // The pieces with the most contents, and the turret row.
