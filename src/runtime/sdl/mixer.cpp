@@ -11,24 +11,16 @@
 
 namespace rt::sdl {
 
-namespace {
-constexpr int kChannels = 48;
-} // namespace
-
 bool Mixer::open()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    // Mono, like every sound the game makes: SDL spreads it over the speakers, and the chunks
-    // play straight from the sounds' own samples.
+    // Mono, like every sound the game makes: SDL spreads it over the speakers.
     // A failed open leaves the subsystem up: taking it down waits on the driver's own thread for
     // up to a tenth of a second, and the start would wait with it. SDL_Quit ends it at exit.
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) return false;
     int channels = 0;
     Mix_QuerySpec(&rate_, &format_, &channels);
     channels_ = channels;
-    Mix_AllocateChannels(kChannels);
-    owner_.assign(kChannels, 0);
-    sound_on_.assign(kChannels, -1);
     open_ = true;
     return true;
 }

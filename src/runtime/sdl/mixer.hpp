@@ -29,8 +29,6 @@ private:
     bool open_ = false;
     int rate_ = 44100, channels_ = 2;
     uint16_t format_ = 0;
-    std::vector<int64_t> owner_;
-    std::vector<int> sound_on_;
     std::unique_ptr<Mixdown> mix_;
     std::vector<int16_t> mono_; // the device thread's own
     std::vector<float> mono_f_;
