@@ -36,7 +36,7 @@ const EnemyRow& bakezori::row() const
 void bakezori::on_step()
 {
     beaten();
-    if (activate == 1 && !touches("activate_zone_c")) {
+    if (activate == run::kActive && !touches("activate_zone_c")) {
         aim_x = kSlapAimX;
         aim_y = kSlapAimY;
         activate = kSlapping;
@@ -51,13 +51,13 @@ void bakezori::on_step()
 
 void bakezori::on_zone(run::zone&)
 {
-    activate = 1;
+    activate = run::kActive;
     set_image("bakezori_ani2");
 }
 
 void bakezori::on_outside_room()
 {
-    if (activate == 1 || activate == kSlapping) destroy();
+    if (activate == run::kActive || activate == kSlapping) destroy();
 }
 
 } // namespace actors

@@ -30,7 +30,7 @@ const EnemyRow& burabura::row() const
 void burabura::on_step()
 {
     beaten();
-    if (activate == 1) {
+    if (activate == run::kActive) {
         ani += 1;
         set_image(ani < kSecondImage ? "bura_ani1" : "bura_ani2");
         if (ani >= kCycle) ani = 0;
@@ -42,9 +42,9 @@ void burabura::on_zone(run::zone&)
 {
     if (auto* robot = rt::world().first<giga>())
         move_toward(robot->x + kTargetX, robot->y + kTargetY, kHoming);
-    if (activate == 0) {
+    if (activate == run::kDormant) {
         rt::audio().play("oni_flame_shot");
-        activate = 1;
+        activate = run::kActive;
     }
 }
 

@@ -29,7 +29,7 @@ const EnemyRow& cauldron::row() const
 void cauldron::on_step()
 {
     beaten();
-    if (activate != 1) return;
+    if (activate != run::kActive) return;
     ani += 1;
     if (ani == kFire) {
         rt::world().create<cannon_shot>(x + kMuzzleX, y + kMuzzleY);
@@ -42,7 +42,7 @@ void cauldron::on_step()
 
 void cauldron::on_zone(run::zone&)
 {
-    activate = 1;
+    activate = run::kActive;
 }
 
 } // namespace actors

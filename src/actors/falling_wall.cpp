@@ -50,7 +50,7 @@ void falling_wall::on_begin_step()
     dropped = false;
     if (wall().standing) return;
     // Neither frozen nor thawing in this frame.
-    if (activate == 1 && !state::touches(*this, "activate_zone") && frozen < 0) {
+    if (activate == run::kActive && !state::touches(*this, "activate_zone") && frozen < 0) {
         fell_from = y;
         y += kDrop;
         dropped = true;
@@ -107,7 +107,7 @@ void falling_wall::turn_into_wall()
 
 void falling_wall::on_zone(run::zone&)
 {
-    if (activate == 0) activate = 1;
+    if (activate == run::kDormant) activate = run::kActive;
 }
 
 void falling_wall::on_end_step()
@@ -124,7 +124,7 @@ const Freeze& falling_wall::freeze() const
 
 void falling_wall::on_outside_room()
 {
-    if (activate == 1) destroy();
+    if (activate == run::kActive) destroy();
 }
 
 void falling_wall::fields(rt::Fields& f)

@@ -45,7 +45,7 @@ void karakasa::on_create()
 void karakasa::on_step()
 {
     beaten();
-    if (activate == 1) {
+    if (activate == run::kActive) {
         if (rt::eq(vspeed, 0)) set_image("karakasa_ani2");
         if (vspeed > kGlide) {
             set_image("karakasa_ani3");
@@ -53,12 +53,12 @@ void karakasa::on_step()
             vspeed = kGlide;
         }
     }
-    if (activate == 0 && x <= kLaunchX) {
+    if (activate == run::kDormant && x <= kLaunchX) {
         rt::audio().play("karakasa_launch_sound");
         vspeed = kLaunch;
         gravity = kLaunchGravity;
         gravity_direction = 270;
-        activate = 1;
+        activate = run::kActive;
     }
 }
 

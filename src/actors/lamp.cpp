@@ -39,7 +39,7 @@ void lamp::on_step()
 
 void lamp::on_zone(run::zone&)
 {
-    activate = 1;
+    activate = run::kActive;
 }
 
 } // namespace actors

@@ -36,7 +36,7 @@ const EnemyRow& neko::row() const
 void neko::on_step()
 {
     beaten();
-    if (activate != 1) return;
+    if (activate != run::kActive) return;
     ani += 1;
     if (ani == 1) rt::world().create<player::dust_effect>(x + kDustX, y + kDustY);
     set_image(ani < kSecondImage ? "neko_ani1" : "neko_ani2");
@@ -45,9 +45,9 @@ void neko::on_step()
 
 void neko::on_zone(run::zone&)
 {
-    if (activate == 0) rt::audio().play("neko_rev");
+    if (activate == run::kDormant) rt::audio().play("neko_rev");
     set_motion(rt::dir::kLeft, kDash);
-    activate = 1;
+    activate = run::kActive;
 }
 
 } // namespace actors

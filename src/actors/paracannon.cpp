@@ -47,7 +47,7 @@ void paracannon::on_create()
 void paracannon::on_step()
 {
     beaten();
-    if (activate == 1) ani += 1;
+    if (activate == run::kActive) ani += 1;
     if (sound_activate == 1) sound_ani += 1;
     if (ani == kFireAt) {
         rt::world().create<enemy_shot>(x + kMuzzleX, y + kMuzzleY);
@@ -70,7 +70,7 @@ void paracannon::on_step()
 
 void paracannon::on_zone(run::zone&)
 {
-    activate = 1;
+    activate = run::kActive;
 }
 void paracannon::on_zone_b(run::zone&)
 {

@@ -35,7 +35,7 @@ const EnemyRow& shachi::row() const
 void shachi::on_step()
 {
     beaten();
-    if (activate != 1) return;
+    if (activate != run::kActive) return;
     ani += 1;
     if (ani == 1) rt::audio().play("shachi_swoosh");
     set_image(ani < kSecondImage ? "shachi_ani1" : "shachi_ani2");
@@ -44,7 +44,7 @@ void shachi::on_step()
 
 void shachi::on_zone(run::zone&)
 {
-    activate = 1;
+    activate = run::kActive;
     y -= 1;
     hspeed = kLeapH;
     vspeed = kLeapV;
@@ -55,7 +55,7 @@ void shachi::on_land_shachi(run::lvl_parent& piece)
     on_land(piece);
     set_motion(180, kScrollSpeed);
     set_image("shachi_wake");
-    activate = 0;
+    activate = run::kDormant;
 }
 
 void shachi::on_robot_shachi(giga& robot)

@@ -34,7 +34,7 @@ void spike::on_create()
 // It looks for its zone instead of waiting to be told.
 void spike::on_step()
 {
-    if (touches("activate_zone")) activate = 1;
+    if (touches("activate_zone")) activate = run::kActive;
     beaten();
 }
 

@@ -43,7 +43,7 @@ void tengu::on_create()
 void tengu::on_step()
 {
     beaten();
-    if (activate != 1) return;
+    if (activate != run::kActive) return;
     if (++sound_ani == kSoundEvery) {
         rt::audio().play("tengu_swoosh");
         sound_ani = 0;
@@ -52,7 +52,7 @@ void tengu::on_step()
 
 void tengu::on_zone(run::zone&)
 {
-    activate = 1;
+    activate = run::kActive;
     set_motion(180, kFly);
 }
 
@@ -60,7 +60,7 @@ void tengu::on_zone(run::zone&)
 // another side removes it.
 void tengu::on_outside_room()
 {
-    if (activate == 1 && shape().x0 < rt::world().current_room().w) destroy();
+    if (activate == run::kActive && shape().x0 < rt::world().current_room().w) destroy();
 }
 
 void tengu::fields(rt::Fields& f)

@@ -30,7 +30,7 @@ const EnemyRow& turret::row() const
 void turret::on_step()
 {
     beaten();
-    if (activate != 1) return;
+    if (activate != run::kActive) return;
     ani += 1;
     if (ani == kWarn) set_image("turret_ani2");
     if (ani == kFire) {
@@ -43,7 +43,7 @@ void turret::on_step()
 
 void turret::on_zone(run::zone&)
 {
-    activate = 1;
+    activate = run::kActive;
 }
 
 } // namespace actors

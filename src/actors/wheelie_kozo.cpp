@@ -36,7 +36,7 @@ const EnemyRow& wheelie_kozo::row() const
 void wheelie_kozo::on_step()
 {
     beaten();
-    if (activate != 1) return;
+    if (activate != run::kActive) return;
     ani += 1;
     set_image(ani < kSecondImage ? "kozo_ani1" : "kozo_ani2");
     if (ani >= kCycle) ani = 0;
@@ -44,12 +44,12 @@ void wheelie_kozo::on_step()
 
 void wheelie_kozo::on_zone(run::zone&)
 {
-    if (activate == 0) {
+    if (activate == run::kDormant) {
         rt::audio().play("kozo_rev");
         rt::world().create<player::dust_effect>(x + kDustX, y + kDustY);
     }
     set_motion(rt::dir::kLeft, kRace);
-    activate = 1;
+    activate = run::kActive;
 }
 
 } // namespace actors

@@ -11,6 +11,7 @@ namespace pieces {
 
 namespace {
 
+constexpr int kWaiting = static_cast<int>(run::Arena::scrolling_in);
 constexpr int kRide = static_cast<int>(run::Arena::fight);
 constexpr int kRideOver = static_cast<int>(run::Arena::won);
 
@@ -52,7 +53,7 @@ void animate_cars(double speed)
 
 void lvl_x01::on_create()
 {
-    activate = 0;
+    activate = run::kDormant;
 }
 
 void lvl_x01::on_end_step()
@@ -65,7 +66,7 @@ void lvl_x01::on_end_step()
 
 void lvl_x01::on_outside_room()
 {
-    if (activate == 1) destroy();
+    if (activate == run::kActive) destroy();
 }
 
 void lvl_x01::fields(rt::Fields& f)
@@ -78,7 +79,7 @@ void lvl_x01::fields(rt::Fields& f)
 
 void lvl_y01::on_create()
 {
-    activate = 0;
+    activate = kWaiting;
     state::create_named("lvl_y01_bg", x, y);
 }
 
@@ -86,7 +87,7 @@ void lvl_y01::on_step()
 {
     leave_if_off_keep_zone();
     player::giga* r = robot();
-    if (r && x <= kRideFromX && activate == 0 && r->x > x + kRiderAhead) {
+    if (r && x <= kRideFromX && activate == kWaiting && r->x > x + kRiderAhead) {
         activate = kRide;
         r->run = 0;
         r->vspeed -= kUpPush;
@@ -104,7 +105,7 @@ void lvl_y01::on_step()
 
 void lvl_y01::on_end_step()
 {
-    if (activate == 0) x -= run::kScroll;
+    if (activate == kWaiting) x -= run::kScroll;
     if (activate == kRide && y >= kHighY) y -= kRideStep;
     // The robot cannot leave through the top of the room while this piece is about.
     if (player::giga* r = robot(); r && r->y <= 0) r->y = 0;
@@ -121,7 +122,7 @@ void lvl_y02::on_create()
 {
     rt::world().create<lvl_stopper>(kStopperX, kStopperY);
     rt::world().create<run::elev>(x + kCarDx, y + kCarDyLow);
-    activate = 0;
+    activate = kWaiting;
     y = kHighY;
     state::create_named("lvl_y02_bg", x, y);
 }
@@ -130,7 +131,7 @@ void lvl_y02::on_step()
 {
     leave_if_off_keep_zone();
     player::giga* r = robot();
-    if (r && x <= kRideFromX && activate == 0 && r->x > x + kRiderAhead) {
+    if (r && x <= kRideFromX && activate == kWaiting && r->x > x + kRiderAhead) {
         animate_cars(kCarAnimSpeed);
         activate = kRide;
         r->run = 0;
@@ -147,7 +148,7 @@ void lvl_y02::on_step()
 
 void lvl_y02::on_end_step()
 {
-    if (activate == 0) {
+    if (activate == kWaiting) {
         x -= run::kScroll;
         move_cars(x + kCarDx, y + kCarDyLow);
     }

@@ -5,18 +5,19 @@
 
 #include "pieces/regular_piece.hpp"
 #include "run/level_piece.hpp"
+#include "run/targets.hpp"
 
 namespace pieces {
 
 // Scenery, not ground: it must not count as a piece, so the last arena stays the only one while
 // it fights.
 struct lvl_x01 : rt::Object<lvl_x01, rt::Instance> {
-    int activate = 0;
+    int activate = run::kDormant;
 
     void on_create() override;
     void on_end_step() override;
     void on_outside_room() override;
-    void on_activate_zone(run::zone&) { activate = 1; }
+    void on_activate_zone(run::zone&) { activate = run::kActive; }
     void fields(rt::Fields& f) override;
 };
 

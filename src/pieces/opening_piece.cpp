@@ -9,7 +9,7 @@ namespace pieces {
 void lvl_a01::on_create()
 {
     rt::world().create<state::autosave>(0, 0);
-    activate = 0;
+    enter(run::Arena::scrolling_in);
     create_contents();
 }
 

@@ -7,7 +7,7 @@ namespace pieces {
 
 void regular_piece::on_create()
 {
-    activate = 0;
+    enter(run::Arena::scrolling_in);
     create_contents();
 }
 

@@ -10,7 +10,7 @@ namespace run {
 void pannel::on_create()
 {
     hspeed = -kScroll;
-    activate = 0;
+    activate = kDormant;
 }
 
 void pannel::on_step()
@@ -26,7 +26,7 @@ void pannel::on_step()
 
 void pannel::on_outside_room()
 {
-    if (activate == 1) destroy();
+    if (activate == kActive) destroy();
 }
 
 void pannel::fields(rt::Fields& f)
@@ -39,14 +39,14 @@ void pannel::fields(rt::Fields& f)
 
 void elev::on_create()
 {
-    activate = 0;
+    activate = kDormant;
     frame = 0;
     image_speed = 0;
 }
 
 void elev::on_outside_room()
 {
-    if (activate == 1) destroy();
+    if (activate == kActive) destroy();
 }
 
 // ---- backgrounds
@@ -80,7 +80,7 @@ void lvl_x01_bg::on_end_step()
 
 void lvl_x01_bg::on_outside_room()
 {
-    if (activate == 1) destroy();
+    if (activate == kActive) destroy();
 }
 
 void lvl_x01_bg::fields(rt::Fields& f)

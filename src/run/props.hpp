@@ -3,17 +3,18 @@
 #pragma once
 
 #include "run/level_piece.hpp"
+#include "run/targets.hpp"
 
 namespace run {
 
 // Touching activate_zone arms a prop; once armed, leaving the room removes it.
 struct pannel : rt::Object<pannel, rt::Instance> {
-    int activate = 0;
+    int activate = kDormant;
 
     void on_create() override;
     void on_step() override;
     void on_outside_room() override;
-    void on_activate_zone(zone&) { activate = 1; }
+    void on_activate_zone(zone&) { activate = kActive; }
     void fields(rt::Fields& f) override;
 };
 // Its own image, everything else as pannel.
@@ -23,7 +24,7 @@ struct pannel2 : rt::Object<pannel2, pannel> {};
 struct elev : rt::Object<elev, lvl_parent> {
     void on_create() override;
     void on_outside_room() override;
-    void on_activate_zone(zone&) { activate = 1; }
+    void on_activate_zone(zone&) { activate = kActive; }
 };
 
 // A lift's background lives as long as its lift.
@@ -32,11 +33,11 @@ struct lift_bg : rt::Object<lift_bg, rt::Instance> {
 };
 
 struct lvl_x01_bg : rt::Object<lvl_x01_bg, rt::Instance> {
-    int activate = 0;
+    int activate = kDormant;
 
     void on_end_step() override;
     void on_outside_room() override;
-    void on_activate_zone(zone&) { activate = 1; }
+    void on_activate_zone(zone&) { activate = kActive; }
     void fields(rt::Fields& f) override;
 };
 

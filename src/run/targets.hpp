@@ -12,6 +12,11 @@ namespace run {
 inline constexpr rt::Color kHitTint = rt::rgb(255, 128, 0);   // most weapons
 inline constexpr rt::Color kColdTint = rt::rgb(28, 154, 143); // the freezing weapons
 
+// A hittable part's `activate` (and a prop's): dormant while it scrolls in, active once its zone
+// or its maker has woken it. Some parts count further phases of their own past these.
+inline constexpr int kDormant = 0;
+inline constexpr int kActive = 1;
+
 inline constexpr int kFreezeSlows = 5;   // what the freezing shot takes from a projectile's `activate`
 inline constexpr double kKeepsAni = 1e9; // a freeze that leaves the part's counter alone
 
@@ -90,7 +95,7 @@ struct hittable : rt::Instance {
 
     double hp = 1;
     int frozen = -1;                  // counts down every frame; above 0 only while a freeze lasts
-    int activate = 0;                 // 0 dormant, 1 active; some parts use further phases
+    int activate = kDormant;          // or a phase of the part's own
     double aim_x = 0, aim_y = 0;      // where homing shots steer, from the origin
     double hspd = 0, vspd = 0;        // speeds kept by the freeze block
     double ani = 0;                   // the attack or animation counter
@@ -109,7 +114,7 @@ struct hittable : rt::Instance {
     // Leaving the room removes a part only once it is active: dormant ones scroll in from the right.
     void on_outside_room() override
     {
-        if (activate == 1) destroy();
+        if (activate == kActive) destroy();
     }
     // Every removal, whatever caused it, gives the reward.
     void on_destroy() override { drop_reward(); }

@@ -85,15 +85,15 @@ void title_fadein::on_create()
     blend = kCream;
     alpha = 0;
     ani = 0;
-    activate = 0;
+    enter(Phase::fading);
 }
 
 void title_fadein::on_step()
 {
     alpha = ani / 100;
-    if (activate == 0) ani += kFadeStep;
-    if (ani > kFadeDone && activate == 0) {
-        activate = 1;
+    if (phase() == Phase::fading) ani += kFadeStep;
+    if (ani > kFadeDone && phase() == Phase::fading) {
+        enter(Phase::full);
         rt::world().create<title_obj>(kLogoX, kLogoY); // removes this cover at once
         rt::world().destroy_all<zov_blackout>();
     }
@@ -142,7 +142,7 @@ void title_obj::on_create()
 {
     ani = kSpinStart;
     ani_b = 0;
-    activate = 0;
+    enter(Phase::spinning);
     xscale = 4.5;
     yscale = 9;
     angle = 180;
@@ -157,17 +157,17 @@ void title_obj::on_step()
         yscale = ani / 50.0 + 1;
         angle = ani / 2.5;
     }
-    if (ani <= 0 && activate == 0) {
-        activate = 1;
+    if (ani <= 0 && phase() == Phase::spinning) {
+        enter(Phase::landed);
         rt::world().create<title_text>(x, y);
     }
     if (ani <= 0) {
         xscale = yscale = 1;
         angle = 0;
     }
-    if (activate == 1 && ++ani_b == kFlashAfter) {
+    if (phase() == Phase::landed && ++ani_b == kFlashAfter) {
         rt::world().create<title_flash>(0, 0);
-        activate = 2;
+        enter(Phase::flash_made);
     }
 }
 

@@ -27,7 +27,10 @@ struct zov_blackout : rt::Object<zov_blackout, rt::Instance> {
 // The cream cover fading in over the black; once full it hands over to the logo.
 struct title_fadein : rt::Object<title_fadein, rt::Instance> {
     double ani = 0; // alpha x 100
+    enum class Phase { fading, full };
     int activate = 0;
+    Phase phase() const { return static_cast<Phase>(activate); }
+    void enter(Phase p) { activate = static_cast<int>(p); }
     void on_create() override;
     void on_step() override;
     void on_draw() override;
@@ -43,7 +46,10 @@ struct title_particles : rt::Object<title_particles, menu_particles> {
 // The logo: spins from upside down and shrinks into place, then calls the lettering and the flash.
 struct title_obj : rt::Object<title_obj, rt::Instance> {
     int ani = 450, ani_b = 0;
-    int activate = 0; // 0 spinning, 1 landed, 2 flash made
+    enum class Phase { spinning, landed, flash_made };
+    int activate = 0;
+    Phase phase() const { return static_cast<Phase>(activate); }
+    void enter(Phase p) { activate = static_cast<int>(p); }
     void on_create() override;
     void on_step() override;
     void fields(rt::Fields& f) override;

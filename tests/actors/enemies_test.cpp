@@ -243,9 +243,9 @@ TEST(EnemyWake, TheBakezoriSlapsUpOnLeavingItsZoneAndFallsThroughTheGround)
     auto* z = f.make<hittable>("bakezori", 250, 200);
     f.run(1);
     ASSERT_TRUE(f.alive(z));
-    EXPECT_EQ(z->activate, 1);
+    EXPECT_EQ(z->activate, run::kActive);
     int frames = 0;
-    while (f.alive(z) && z->activate == 1 && frames < 20) f.run(1), ++frames;
+    while (f.alive(z) && z->activate == run::kActive && frames < 20) f.run(1), ++frames;
     ASSERT_TRUE(f.alive(z));
     EXPECT_EQ(z->activate, 2);
     EXPECT_LE(z->shape().x1, 240) << "out of its zone";
@@ -271,11 +271,11 @@ TEST(EnemyWake, AShachiThatLandedOutsideItsZoneIsNotRemovedOnTheLeft)
     f.floor(3);
     // In the air after a leap, coming down well left of its zone.
     auto* s = f.make<hittable>("shachi", 300, 160);
-    s->activate = 1;
+    s->activate = run::kActive;
     s->hspeed = -4.5;
     s->vspeed = 2;
     f.run(20);
-    EXPECT_EQ(s->activate, 0) << "landed";
+    EXPECT_EQ(s->activate, run::kDormant) << "landed";
     EXPECT_EQ(s->image, f.g().engine().assets.image_id("shachi_wake"));
     f.run(150);
     ASSERT_TRUE(f.alive(s));

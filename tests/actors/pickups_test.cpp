@@ -79,19 +79,19 @@ TEST(Pickups, HealthHaltsWithTheOnlyPieceAndCoinsSlideOn)
         SCOPED_TRACE(c.kind);
         field::Field f;
         field::ground* arena = f.floor();
-        arena->activate = 1;
+        arena->enter(run::Arena::fight);
         rt::Instance* p = f.make(c.kind, 400, 150);
         f.run(40); // the coin has landed by now
         double x = p->x;
         f.run(1);
         EXPECT_DOUBLE_EQ(p->x - x, c.halted_speed);
-        arena->activate = 2;
+        arena->enter(run::Arena::won);
         f.run(1);
         x = p->x;
         f.run(1);
         EXPECT_DOUBLE_EQ(p->x - x, -3);
         // A second piece: the halt is no longer read.
-        arena->activate = 1;
+        arena->enter(run::Arena::fight);
         f.block(600, 0, 16, 16);
         f.run(1);
         x = p->x;
@@ -132,7 +132,7 @@ TEST(Pickups, BossCoinsFlyOutBetween45And110DegreesLandAndSlideUntilTheArenaResu
 {
     field::Field f({}, 7);
     field::ground* arena = f.floor();
-    arena->activate = 1;
+    arena->enter(run::Arena::fight);
     std::vector<rt::Instance*> coins;
     std::vector<double> launch_h;
     for (int i = 0; i < 20; ++i) {
@@ -149,7 +149,7 @@ TEST(Pickups, BossCoinsFlyOutBetween45And110DegreesLandAndSlideUntilTheArenaResu
         EXPECT_EQ(coins[i]->shape().y1, field::kGroundTop) << "flush on the ground";
         EXPECT_DOUBLE_EQ(coins[i]->hspeed, launch_h[i]) << "keeps its launch speed while halted";
     }
-    arena->activate = 2;
+    arena->enter(run::Arena::won);
     f.run(2);
     for (rt::Instance* c : coins)
         if (f.alive(c)) {

@@ -132,7 +132,7 @@ TEST(LiftDown, CarriesTheRobotDownTheShaftAndTheRunGoesOnOnePieceAtATime)
     double vspeed_before = 0;
     ASSERT_TRUE(r.frames_until(
         [&] {
-            if (lift->activate != 0) return true;
+            if (lift->phase() != run::Arena::scrolling_in) return true;
             vspeed_before = r.robot()->vspeed;
             return false;
         },
@@ -145,15 +145,15 @@ TEST(LiftDown, CarriesTheRobotDownTheShaftAndTheRunGoesOnOnePieceAtATime)
     EXPECT_DOUBLE_EQ(g->vspeed, vspeed_before - 12 + kGravity) << "pushed up";
 
     int ride = 0;
-    while (lift->activate == 1 && ride < 200) {
+    while (lift->phase() == run::Arena::fight && ride < 200) {
         r.frame();
         ++ride;
         ASSERT_NE(r.robot(), nullptr) << "frame " << ride;
-        if (lift->activate == 1) {
+        if (lift->phase() == run::Arena::fight) {
             EXPECT_LE(g->vspeed, -0.5 + kGravity) << "held against its gravity, frame " << ride;
         }
         EXPECT_GE(g->y, 0) << "never above the top of the room";
-        if (lift->activate == 1) {
+        if (lift->phase() == run::Arena::fight) {
             EXPECT_DOUBLE_EQ(lift->x, -258) << "held while riding";
         }
     }
@@ -201,7 +201,7 @@ TEST(LiftUp, CarriesTheRobotUpOnItsCarWhileTheStopperHoldsTheDirector)
     int lift_checkpoint_at = -1, car_checkpoint_at = -1, frame = 0;
     ASSERT_TRUE(r.frames_until(
         [&] {
-            if (lift->activate != 0) return true;
+            if (lift->phase() != run::Arena::scrolling_in) return true;
             if (lift->x >= 228 && lift->x < 232 && lift_checkpoint_at < 0) lift_checkpoint_at = frame;
             if (car->x >= 228 && car->x < 232 && car_checkpoint_at < 0) car_checkpoint_at = frame;
             ++frame;
@@ -219,14 +219,14 @@ TEST(LiftUp, CarriesTheRobotUpOnItsCarWhileTheStopperHoldsTheDirector)
     EXPECT_DOUBLE_EQ(car->image_speed, 0.4) << "the car works only while riding";
 
     int ride = 0;
-    while (lift->activate == 1 && ride < 200) {
+    while (lift->phase() == run::Arena::fight && ride < 200) {
         r.frame();
         ++ride;
         ASSERT_NE(r.robot(), nullptr) << "frame " << ride;
         ASSERT_EQ(r.slots.size(), 1u) << "the stopper holds the director back, frame " << ride << " "
                                       << r.slots.back() << " stoppers " << r.g.count("lvl_stopper");
         EXPECT_DOUBLE_EQ(car->y, kFloor) << "frame " << ride;
-        if (lift->activate == 1) {
+        if (lift->phase() == run::Arena::fight) {
             EXPECT_DOUBLE_EQ(g->y + 48, kFloor) << "standing on the car, frame " << ride;
         }
     }
@@ -277,8 +277,8 @@ TEST(LiftDown, ARideFromAnOddHeightStillEndsAtTheExitHeightEvenWithNoRobot)
     run_world::RunWorld r(run_world::Options{});
     rt::World& w = r.world();
     auto* lift = static_cast<run::lvl_parent*>(w.create("lvl_y01", -258, -30));
-    lift->activate = 1; // under way when the robot was lost
-    ASSERT_TRUE(r.g().run_until([&] { return lift->activate == 2; }, 100));
+    lift->enter(run::Arena::fight); // under way when the robot was lost
+    ASSERT_TRUE(r.g().run_until([&] { return lift->phase() == run::Arena::won; }, 100));
     EXPECT_DOUBLE_EQ(lift->y, -992) << "its steps pass -992 at -1002; the exit height is set";
     EXPECT_DOUBLE_EQ(lift->x, -261);
     r.run(5);

@@ -261,7 +261,7 @@ void arena_bg::on_end_step()
 
 void arena_bg::on_outside_room()
 {
-    if (activate == 1) destroy();
+    if (activate == run::kActive) destroy();
 }
 
 void arena_bg::fields(rt::Fields& f)

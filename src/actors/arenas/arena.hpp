@@ -5,6 +5,7 @@
 
 #include "actors/bosses/boss.hpp"
 #include "run/level_piece.hpp"
+#include "run/targets.hpp"
 
 #include <string_view>
 #include <vector>
@@ -114,13 +115,13 @@ protected:
 
 // A fight's backdrop: keeps to its arena at (240, 16); once armed, leaving the room removes it.
 struct arena_bg : rt::Object<arena_bg, rt::Instance> {
-    int activate = 0;
+    int activate = run::kDormant;
     bool placed = false; // set out at its arena's origin, it is armed only once it has followed it
     void on_end_step() override;
     void on_outside_room() override;
     void on_activate_zone(run::zone&)
     {
-        if (placed) activate = 1;
+        if (placed) activate = run::kActive;
     }
     void fields(rt::Fields& f) override;
 };

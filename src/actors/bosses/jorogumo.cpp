@@ -274,7 +274,7 @@ void joro_spider::on_create()
     hp = kSpiderLife;
     aim_x = aim_y = 0;
     frozen = -1;
-    activate = 0;
+    activate = run::kDormant;
     set_motion(data_angle(*this), kSpiderSpeed);
     angle = direction() - 180;
     image_speed = kSpiderAnimSpeed;
@@ -283,7 +283,7 @@ void joro_spider::on_create()
 void joro_spider::on_step()
 {
     rt::Instance* r = robot();
-    if (activate == 0 && frozen <= 0 && r) {
+    if (activate == run::kDormant && frozen <= 0 && r) {
         // The course swings about the robot rather than settling on it.
         const double course =
             rt::steer(angle + 180, rt::point_direction(x, y, r->x, r->y + kSpiderAimDy), kSpiderTurn);

@@ -73,7 +73,7 @@ void kappa_body::on_create()
     alph = 0;
     blend = rt::kWhite;
     alpha = 0;
-    activate = 0;
+    set(Stage::carried_in);
     fire = kFireStart;
     firetype = -1;
     rt::world().create<kappa_head>(x + kHeadOnBody.dx, y + kHeadOnBody.dy);
@@ -83,7 +83,7 @@ void kappa_body::on_create()
 kappa_body::Phase kappa_body::due() const
 {
     if (!rt::world().exists<kappa_head>()) return Phase::fading;
-    if (activate == 0) return Phase::carried_in;
+    if (stage() == Stage::carried_in) return Phase::carried_in;
     return alph < 100 ? Phase::arriving : Phase::fighting;
 }
 
@@ -95,7 +95,7 @@ void kappa_body::enter(Phase p)
 
 void kappa_body::on_begin_step()
 {
-    if (activate != 1 || rt::world().count<kappa_platform>() >= kFewestPlatforms) return;
+    if (stage() != Stage::fight || rt::world().count<kappa_platform>() >= kFewestPlatforms) return;
     for (const Offset& at : kWave) share_arena(*rt::world().create<kappa_platform>(at.dx, at.dy));
 }
 
@@ -112,7 +112,7 @@ void kappa_body::on_step()
         }
         return;
     }
-    if (activate == 1) {
+    if (stage() == Stage::fight) {
         if (alph < 100) alph += kFadeInStep;
         patrol();
     }
@@ -137,7 +137,7 @@ void kappa_body::attack()
 {
     if (fire == 0) firetype = rt::rng().irandom(1);
     kappa_head* head = rt::world().first<kappa_head>();
-    if (activate != 1 || !head) return;
+    if (stage() != Stage::fight || !head) return;
     ++fire;
     if (firetype == 0) {
         if (fire == kOpenAt) head->frame = 1;
@@ -180,7 +180,7 @@ void kappa_head::on_create()
 void kappa_head::on_step()
 {
     if (hp <= 0) {
-        rt::world().each<kappa_body>([](kappa_body& b) { b.activate = 2; });
+        rt::world().each<kappa_body>([](kappa_body& b) { b.set(kappa_body::Stage::head_beaten); });
         destroy();
         rt::world().destroy_all<kappa_platform>();
         for (const rt::Kind* jet : jet_kinds) rt::world().destroy_all(*jet);
@@ -247,7 +247,7 @@ void kappa_platform::on_create()
     set_motion(180, kScrollSpeed);
     hp = kPlatformLife;
     frozen = -1;
-    activate = 0;
+    enter(run::Arena::scrolling_in);
 }
 
 // In place of the level pieces' checkpoint rule: a platform never makes one.
@@ -306,7 +306,7 @@ void kappa_fireball::on_create()
 {
     hp = 1;
     frozen = -1;
-    activate = 0;
+    activate = run::kDormant;
     set_motion(kind->data_as<Fireball>()->direction, kFireballSpeed);
     image_speed = kFireballAnimSpeed;
 }
@@ -320,7 +320,7 @@ void kappa_torpedo::on_create()
 {
     hp = 1;
     frozen = -1;
-    activate = 0;
+    activate = run::kDormant;
     set_motion(180, kTorpedoSpeed);
     angle = 0;
     play("kappa_torpedo_sound");
@@ -328,7 +328,8 @@ void kappa_torpedo::on_create()
 
 void kappa_torpedo::on_step()
 {
-    if (const giga* g = rt::world().first<giga>(); g && activate == 0) {
+    // It steers until something makes it active.
+    if (const giga* g = rt::world().first<giga>(); g && activate == run::kDormant) {
         const double course = rt::steer(direction(), rt::point_direction(x, y, g->x, g->y), kTorpedoTurn);
         set_motion(course, kTorpedoSpeed);
         angle = course - 180; // the image faces left

@@ -11,11 +11,14 @@
 namespace actors {
 
 struct kappa_body : rt::Object<kappa_body, boss_piece>, ArenaBoss {
-    // `activate`: 0 carried in, 1 fight (written by the arena), 2 head beaten.
+    // Its `activate`: the fight is written by the arena, the head's defeat by the head.
+    enum class Stage { carried_in, fight, head_beaten };
     enum class Phase { carried_in, arriving, fighting, fading };
     Phase phase = Phase::carried_in;
     int phase_frames = 0;
     int activate = 0;
+    Stage stage() const { return static_cast<Stage>(activate); }
+    void set(Stage s) { activate = static_cast<int>(s); }
     int fire = 0;      // the attack counter; the first cycle starts further back
     int firetype = -1; // 0 fireballs, 1 torpedoes
 
@@ -24,7 +27,7 @@ struct kappa_body : rt::Object<kappa_body, boss_piece>, ArenaBoss {
     void on_step() override;
     void on_outside_room() override {}
     void fields(rt::Fields& f) override;
-    void on_arena_halt() override { activate = 1; }
+    void on_arena_halt() override { set(Stage::fight); }
 
 private:
     void enter(Phase p);

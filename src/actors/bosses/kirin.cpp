@@ -253,7 +253,7 @@ void kirin_flame::on_create()
     // Still under the boss's title: never seen, but the breath is heard.
     if (rt::world().exists<bossintro_txt>()) destroy();
     frozen = -1;
-    activate = 0;
+    activate = run::kDormant;
     hp = 1;
     alph = 100;
     sz = 100;

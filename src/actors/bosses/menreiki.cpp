@@ -438,7 +438,7 @@ void menreiki_shot::on_create()
     aim_x = row().aim.dx;
     aim_y = row().aim.dy;
     frozen = -1;
-    activate = 0;
+    activate = run::kDormant;
 }
 
 void menreiki_shot::on_step()

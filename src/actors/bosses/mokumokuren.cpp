@@ -63,7 +63,7 @@ int eyes_out(int i)
 void moku_screen::on_create()
 {
     hp = kBaseLife;
-    activate = 0;
+    activate = static_cast<int>(Phase::fading_in);
     alph = 0;
     blend = rt::kWhite;
     alpha = 0;
@@ -163,7 +163,7 @@ void moku_eye::on_create()
     aim_x = kEyeAimX;
     aim_y = r.aim_y;
     frozen = -1;
-    activate = 0;
+    set(Cycle::choosing);
     alph = 0;
     ani = 0;
     blend = rt::kWhite;
@@ -175,11 +175,11 @@ void moku_eye::on_create()
 void moku_eye::on_begin_step()
 {
     const EyeRow& r = *kind->data_as<EyeRow>();
-    if (activate == 0) {
+    if (cycle() == Cycle::choosing) {
         if (r.first) bring_more_eyes();
         xspot = rt::rng().irandom(3);
         yspot = rt::rng().irandom(r.rows - 1);
-        activate = 1;
+        set(Cycle::chosen);
     }
     if (const moku_screen* s = rt::world().first<moku_screen>()) {
         x = s->x + xspot * kCellW;
@@ -198,20 +198,20 @@ void moku_eye::bring_more_eyes()
 
 void moku_eye::on_step()
 {
-    switch (activate) {
-    case 1:
+    switch (cycle()) {
+    case Cycle::chosen:
         alph += kOpenAlph;
-        activate = 3;
+        set(Cycle::open);
         ani = 1;
         break;
-    case 3:
+    case Cycle::open:
         ani += 1;
         open_cycle();
         break;
-    case 4:
+    case Cycle::fading_out:
         alph -= kOpenAlph;
         if (alph < 0) {
-            activate = 0;
+            set(Cycle::choosing);
             alph = 0;
         }
         break;
@@ -238,7 +238,7 @@ void moku_eye::open_cycle()
         if (kind->data_as<EyeRow>()->first) play("moku_shot_sound");
     }
     if (a == kShutAt) {
-        activate = 4;
+        set(Cycle::fading_out);
         ani = 0;
         alph -= kOpenAlph;
     }
@@ -266,7 +266,7 @@ void moku_shot::on_create()
 {
     hp = 1;
     frozen = -1;
-    activate = 0;
+    activate = run::kDormant;
     if (const giga* g = rt::world().first<giga>())
         set_motion(rt::point_direction(x, y, g->x + kShotAimAhead.dx, g->y + kShotAimAhead.dy), kShotSpeed);
     else

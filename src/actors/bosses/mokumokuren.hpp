@@ -34,9 +34,12 @@ private:
 
 // An eye: chooses a cell, opens, fires, closes, moves on; 91 frames a cycle. Its `hp` only falls.
 struct moku_eye : rt::Object<moku_eye, enemy_parent> {
-    // `activate`: 0 about to choose a cell, 1 chosen, 3 open, 4 fading out.
+    enum class Cycle { choosing = 0, chosen = 1, open = 3, fading_out = 4 }; // its `activate`
     int alph = 0;
     int xspot = 0, yspot = 0;
+
+    Cycle cycle() const { return static_cast<Cycle>(activate); }
+    void set(Cycle c) { activate = static_cast<int>(c); }
 
     void on_create() override;
     void on_begin_step() override;

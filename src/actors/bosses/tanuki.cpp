@@ -91,7 +91,7 @@ void tanuki_body::on_create()
     aim_x = kAimX;
     aim_y = kAimY;
     frozen = -1;
-    activate = 0;
+    activate = static_cast<int>(Halt::carried_in);
     ani = kAniStart;
     hspeed = -kScrollSpeed; // keeps pace with the arena
     tail_id = rt::world().create(*tail_kind, x, y)->id;
@@ -112,7 +112,7 @@ void tanuki_body::enter(Phase p)
         hspeed = 0;
         gravity = kDropGravity;
         gravity_direction = 270;
-        activate = 2;
+        activate = static_cast<int>(Halt::halted);
         break;
     case Phase::landed:
         vspeed = 0;
@@ -144,7 +144,7 @@ void tanuki_body::on_step()
         defeat();
         return;
     }
-    if (activate != 2) return;
+    if (!halted()) return;
     ++ani;
     ++sake;
     ++phase_frames;
@@ -356,7 +356,7 @@ void tanuki_sake::on_create()
 {
     hp = 1;
     frozen = -1;
-    activate = 0;
+    activate = run::kDormant;
     gravity = kBottleGravity;
     gravity_direction = 270;
     vspeed = kBottleLift;

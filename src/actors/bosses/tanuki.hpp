@@ -9,8 +9,8 @@
 namespace actors {
 
 struct tanuki_body : rt::Object<tanuki_body, boss_parent>, ArenaBoss {
-    // `activate`: 0 carried in, 2 from the arena's halt on. The phases follow the cycle counter
-    // `ani`.
+    // Its `activate`: carried in until the arena's halt. The phases follow the cycle counter `ani`.
+    enum class Halt { carried_in = 0, halted = 2 };
     enum class Phase { carried_in, dropping, landed, leaves, wind_up, dash, roll_back };
     Phase phase = Phase::carried_in;
     int phase_frames = 0;
@@ -28,6 +28,7 @@ struct tanuki_body : rt::Object<tanuki_body, boss_parent>, ArenaBoss {
 
 private:
     void enter(Phase p);
+    bool halted() const { return activate == static_cast<int>(Halt::halted); }
     void defeat();
     void cycle_events();
     void dash();

@@ -64,7 +64,7 @@ void yamajiji::on_create()
     aim_x = kAimX;
     aim_y = kAimY;
     homing = run::Homing::yamajiji;
-    activate = 0;
+    activate = run::kDormant;
     gravity = kGravity;
     gravity_direction = 270;
     set_motion(180, kWalk);
@@ -91,10 +91,10 @@ void yamajiji::enter(Phase p)
 
 void yamajiji::on_arena_halt()
 {
-    activate = 1;
+    activate = run::kActive;
     rt::world().destroy_all<yama_floor>(); // its removal starts the music
     rt::world().each<yama_track>([](yama_track& t) {
-        t.activate = 1;
+        t.activate = run::kActive;
         t.set_speed(0);
     });
 }
@@ -123,7 +123,7 @@ void yamajiji::on_track(yama_track& track)
     vspeed = 0;
     set_motion(180, kWalk);
     set_image("yama_stand");
-    if (activate != 1) {
+    if (activate != run::kActive) {
         if (phase != Phase::riding_in) enter(Phase::riding_in);
     } else if (phase == Phase::riding_in || phase == Phase::leaping) {
         enter(Phase::walking);
@@ -170,13 +170,13 @@ void yama_track::on_create()
     set_image("yama_track_ani");
     frame = 0;
     image_speed = 0;
-    activate = 0;
+    activate = run::kDormant;
     flag = 0;
 }
 
 void yama_track::on_step()
 {
-    if (activate != 1 || flag != 0) return;
+    if (activate != run::kActive || flag != 0) return;
     image_speed = kTrackAnim;
     flag = 1;
 }

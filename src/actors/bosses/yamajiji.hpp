@@ -32,8 +32,8 @@ private:
 
 // The solid track he rides; it animates while the fight lasts.
 struct yama_track : rt::Object<yama_track, rt::Instance> {
-    int activate = 0; // 1 once the fight has started
-    int flag = 0;     // 1 once it has started animating
+    int activate = run::kDormant; // active once the fight has started
+    int flag = 0;                 // 1 once it has started animating
     double hp = 0;
     int frozen = -1;
 

@@ -216,7 +216,8 @@ TEST(Kappa, ATorpedoTurnsHalfADegreeAFrameAndOneHeadingStraightUpIsGone)
     EXPECT_NEAR(t->speed(), std::sqrt(2.0), 1e-9);
     rt::Instance* up = f.r.w().create("kappa_torpedo", g->x + 300, g->y + 200);
     up->set_motion(90, std::sqrt(2.0));
-    static_cast<actors::kappa_torpedo*>(up)->activate = 1; // no steering: it keeps its upright course
+    static_cast<actors::kappa_torpedo*>(up)->activate =
+        run::kActive; // no steering: it keeps its upright course
     const int64_t id = up->id;
     f.r.g.run(1);
     EXPECT_EQ(f.r.w().find(id), nullptr);

@@ -49,7 +49,7 @@ struct Fight : boss_run::ArenaFight {
     // Until eye 1 is about to choose a cell (its begin-frame of the next frame does).
     bool until_cycle_start()
     {
-        return until([&] { return eye(1) && eye(1)->activate == 0; }, 200);
+        return until([&] { return eye(1) && eye(1)->cycle() == moku_eye::Cycle::choosing; }, 200);
     }
 };
 

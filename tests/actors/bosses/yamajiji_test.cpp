@@ -14,6 +14,7 @@ using actors::yama_track;
 using actors::yamajiji;
 using boss_run::BossRun;
 using Phase = yamajiji::Phase;
+constexpr int kSliding = static_cast<int>(yama_block::State::sliding);
 
 struct Fight : boss_run::ArenaFight {
     explicit Fight(bool fire = false) : ArenaFight("lvl_z_yamajiji", fire) {}
@@ -98,7 +99,7 @@ TEST(Yamajiji, ABlockFallsOntoTheTrackWithASoundAndSlidesLeftUntilItDropsOffTheE
     EXPECT_GE(b->blk, 1);
     EXPECT_LE(b->blk, 14);
     f.r.g.clear_sounds();
-    ASSERT_TRUE(f.r.frames_until([&] { return b->activate == 1; }, 100));
+    ASSERT_TRUE(f.r.frames_until([&] { return b->activate == kSliding; }, 100));
     EXPECT_EQ(f.r.plays("nurikabe_land_sound"), 1);
     f.r.frames(2);
     EXPECT_DOUBLE_EQ(b->y + 32, f.track()->y) << "sits on the track";
@@ -114,7 +115,8 @@ TEST(Yamajiji, BeatenHisBlocksStopAndFadeTogetherAndEachLetsTheArenaGo)
 {
     Fight f;
     // A block sliding on the track and the next one still in the air.
-    ASSERT_TRUE(f.r.frames_until([&] { return !f.blocks().empty() && f.blocks()[0]->activate == 1; }, 100));
+    ASSERT_TRUE(
+        f.r.frames_until([&] { return !f.blocks().empty() && f.blocks()[0]->activate == kSliding; }, 100));
     ASSERT_NE(f.r.w().create<yama_block>(368, -16), nullptr);
     f.r.frame();
     ASSERT_EQ(f.blocks().size(), 2u);
