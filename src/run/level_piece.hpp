@@ -34,13 +34,6 @@ lvl_parent* only_piece();
 lvl_parent* first_piece();
 int piece_count();
 
-// The arenas' spelling of the by-name links, until they reach their parts by type.
-using state::touches;
-inline rt::Instance* create_if_known(std::string_view kind, double x, double y)
-{
-    return state::create_named(kind, x, y);
-}
-
 inline constexpr double kScroll = 3;         // pixels per frame, right to left
 inline constexpr double kCheckpointX0 = 228; // a piece makes its checkpoint while x is in [228, 232)
 inline constexpr double kCheckpointX1 = 232;

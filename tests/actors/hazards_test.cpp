@@ -35,7 +35,7 @@ TEST(FallingWall, ArmsInItsZoneDropsOnceOutAndLandsFlushAsAWallKeepingItsDamage)
         double y = t.wall->y;
         t.f.run(5);
         EXPECT_EQ(t.wall->y, y) << "waits while it touches its zone";
-        while (run::touches(*t.wall, "activate_zone")) t.f.run(1);
+        while (state::touches(*t.wall, "activate_zone")) t.f.run(1);
         y = t.wall->y;
         t.f.run(1);
         EXPECT_EQ(t.wall->y, y + 16) << "16 pixels a frame once out";

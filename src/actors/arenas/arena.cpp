@@ -175,7 +175,7 @@ void arena::create_contents()
     // Read the position once: a content that moves itself must not move the rest.
     const double ox = x, oy = y;
     for (const ArenaContent& c : row().contents)
-        run::create_if_known(c.kind, c.room ? c.dx : ox + c.dx, c.room ? c.dy : oy + c.dy);
+        state::create_named(c.kind, c.room ? c.dx : ox + c.dx, c.room ? c.dy : oy + c.dy);
 }
 
 void arena::share_with_made_since(uint64_t after) const
@@ -193,7 +193,7 @@ ArenaBoss* arena::boss() const
 
 void arena::on_step()
 {
-    if (!run::touches(*this, "keep_zone")) destroy(); // the rest of this frame still runs
+    if (!state::touches(*this, "keep_zone")) destroy(); // the rest of this frame still runs
     before_halt_test();
     if (x <= row().halt_x && halt_guard()) {
         enter(Arena::fight);
@@ -237,7 +237,7 @@ void arena::on_end_step()
         if (row().coins_follow_on) {
             if (auto* g = rt::world().first<player::giga>()) g->run = 1;
             // Set going at the scroll's pace, not carried: a coin also moves by its own speed.
-            each_named("mon_boss", [](rt::Instance& c) { c.hspeed = -run::kScroll; });
+            state::each_of("mon_boss", [](rt::Instance& c) { c.hspeed = -run::kScroll; });
         }
         while_won_end();
     }
@@ -249,7 +249,7 @@ void arena::on_end_step()
 void arena_bg::on_end_step()
 {
     const auto* follows = kind->data_as<Backdrop>();
-    if (rt::Instance* a = follows ? first_named(follows->follows) : nullptr) {
+    if (rt::Instance* a = follows ? state::first_of(follows->follows) : nullptr) {
         x = a->x + kBgDx;
         y = a->y + kBgDy;
         placed = true;

@@ -31,7 +31,7 @@ constexpr double kMusicFadeMs = 4000;
 // The health is a pickup row, known by name only.
 void each_octet(const std::function<void(rt::Instance&)>& fn)
 {
-    each_named("octet", fn);
+    state::each_of("octet", fn);
 }
 } // namespace
 
@@ -66,7 +66,7 @@ void lvl_z_kappa::while_won()
     g->run = 1;
     won_set_out = 1;
     if (run::pannel::registered) rt::world().create<run::pannel>(x + 864, y + 144);
-    run::create_if_known("octet", x + 896, y + 173);
+    state::create_named("octet", x + 896, y + 173);
 }
 
 void lvl_z_kappa::fields(rt::Fields& f)
@@ -150,8 +150,8 @@ void lvl_z_chirizuka::halt_actions()
 void lvl_z_chirizuka::while_won()
 {
     activate = static_cast<int>(Arena::final_done);
-    if (rt::Instance* r = robot()) create_named("character_teleport_effect", r->x, 0);
-    create_named("game_clear", 0, 0);
+    if (rt::Instance* r = robot()) state::create_named("character_teleport_effect", r->x, 0);
+    state::create_named("game_clear", 0, 0);
     rt::world().each<player::giga>([](player::giga& g) {
         g.blend = rt::kWhite;
         g.alpha = 0;

@@ -38,31 +38,6 @@ rt::Instance* robot()
     return rt::world().first<player::giga>();
 }
 
-rt::Instance* first_named(std::string_view kind)
-{
-    return state::first_of(kind);
-}
-
-int count_named(std::string_view kind)
-{
-    return state::live(kind);
-}
-
-rt::Instance* create_named(std::string_view kind, double x, double y)
-{
-    return state::create_named(kind, x, y);
-}
-
-void destroy_every(std::string_view kind)
-{
-    state::destroy_every(kind);
-}
-
-void each_named(std::string_view kind, const std::function<void(rt::Instance&)>& fn)
-{
-    if (const rt::Kind* k = rt::world().kind(kind)) rt::world().each(*k, fn);
-}
-
 void play(std::string_view sound)
 {
     rt::audio().play(sound);
@@ -73,7 +48,7 @@ void blow_up(rt::Instance& shot, std::string_view sound, Offset boom)
     constexpr int kReach = 18;
     play(sound);
     shot.move_contact_any(180, kReach);
-    create_named("explosion_mid", shot.x + boom.dx, shot.y + boom.dy);
+    state::create_named("explosion_mid", shot.x + boom.dx, shot.y + boom.dy);
     shot.destroy();
 }
 
@@ -195,8 +170,9 @@ void boss_hp::on_draw_overlay()
 void pay_reward(const rt::Instance& part, Offset coins, std::optional<Offset> star, int coin_count)
 {
     state::music_object::set(state::Music::silent);
-    for (int i = 0; i < coin_count; ++i) create_named("mon_boss", part.x + coins.dx, part.y + coins.dy);
-    if (star) create_named("explosion_boss", part.x + star->dx, part.y + star->dy);
+    for (int i = 0; i < coin_count; ++i)
+        state::create_named("mon_boss", part.x + coins.dx, part.y + coins.dy);
+    if (star) state::create_named("explosion_boss", part.x + star->dx, part.y + star->dy);
     rt::world().create<white_out>(0, 0);
 }
 

@@ -18,6 +18,7 @@
 
 #include "runtime/world.hpp"
 #include "state/codes.hpp"
+#include "state/links.hpp"
 
 #include <functional>
 #include <optional>
@@ -135,20 +136,13 @@ struct ArenaBoss : ArenaLink {
     virtual bool parts_stand() const { return true; }
 };
 
-// ---- what the fights reach (the by-name ones forward to state/links.hpp)
+// ---- what the fights reach
 
 // The robot, or nullptr after its death.
 rt::Instance* robot();
-// By name, only what the fights cannot see the type of: the effects, coins and pickups of other
-// folders, and the kinds the arenas' rows name. A kind that shares its class with others (eggs,
-// flames, eyes) is reached through its kind, kept as it is registered.
-// The first instance of a kind by name, or nullptr (also for kinds not registered).
-rt::Instance* first_named(std::string_view kind);
-int count_named(std::string_view kind);
-rt::Instance* create_named(std::string_view kind, double x, double y);
-void destroy_every(std::string_view kind);
-// Every live instance of a kind by name; nothing for kinds not registered.
-void each_named(std::string_view kind, const std::function<void(rt::Instance&)>& fn);
+// By name (state/links.hpp), only what the fights cannot see the type of: the effects, coins and
+// pickups of other folders, and the kinds the arenas' rows name. A kind that shares its class with
+// others (eggs, flames, eyes) is reached through its kind, kept as it is registered.
 void play(std::string_view sound);
 // A boss's heavier shot going off: its sound, back left onto what it met, an explosion_mid at the
 // offset, gone.

@@ -137,7 +137,7 @@ const rt::Kind* shallow_swoop_kind = nullptr;
 void burst_on_robot(rt::Instance& part, giga& robot)
 {
     hurt_robot(robot, kContactDamage);
-    create_named("explosion_mid", part.x + kBurstAt.dx, part.y + kBurstAt.dy);
+    state::create_named("explosion_mid", part.x + kBurstAt.dx, part.y + kBurstAt.dy);
     part.destroy();
 }
 } // namespace
@@ -525,7 +525,7 @@ void chirizuka_bura::on_step()
     }
     if (hp <= 0) {
         destroy();
-        create_named("explosion_mid", x + kPulseFrom.dx, y + kPulseFrom.dy);
+        state::create_named("explosion_mid", x + kPulseFrom.dx, y + kPulseFrom.dy);
     }
 }
 

@@ -216,7 +216,7 @@ void joro_body::on_end_step()
     const int f = m->flag;
     if (f == 8 || f == 9 || f == 2 || f == 3) y += kShudderDy;
     if (f == 80 || f == 77 || f == 74) {
-        create_named("explosion_sml", x + rt::rng().irandom(72), y + rt::rng().irandom(48));
+        state::create_named("explosion_sml", x + rt::rng().irandom(72), y + rt::rng().irandom(48));
         play("shot_hit_sound");
     }
 }
@@ -291,7 +291,7 @@ void joro_spider::on_step()
         set_motion(course, kSpiderSpeed);
     }
     if (hp <= 0) {
-        create_named("explosion_mid", x, y);
+        state::create_named("explosion_mid", x, y);
         destroy();
         return;
     }
@@ -314,7 +314,7 @@ const Freeze& joro_spider::freeze() const
 void joro_spider::on_robot(giga& g)
 {
     play("shot_hit_sound");
-    create_named("explosion_mid", x, y);
+    state::create_named("explosion_mid", x, y);
     hurt_robot(g, kSpiderDamage);
     destroy();
 }

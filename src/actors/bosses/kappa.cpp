@@ -267,7 +267,7 @@ void kappa_platform::on_step()
     --frozen;
     if (hp <= 0) {
         destroy();
-        create_named("explosion_mid", x + kPlatformBoom.dx, y + kPlatformBoom.dy);
+        state::create_named("explosion_mid", x + kPlatformBoom.dx, y + kPlatformBoom.dy);
         play("explosion_sound");
         return;
     }
@@ -335,7 +335,7 @@ void kappa_torpedo::on_step()
         angle = course - 180; // the image faces left
     }
     if (hp <= 0) {
-        create_named("explosion_mid", x, y);
+        state::create_named("explosion_mid", x, y);
         play("explosion_sound");
         destroy();
         return;

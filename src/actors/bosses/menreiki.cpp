@@ -316,7 +316,7 @@ void menreiki_mask::on_outside_room()
 
 void menreiki_mask::on_destroy()
 {
-    create_named("explosion_boss", x + kStar.dx, y + kStar.dy);
+    state::create_named("explosion_boss", x + kStar.dx, y + kStar.dy);
     if (auto* d = dispatcher()) d->count = 0;
     rt::world().destroy_all<menreiki_jet>();
 }
@@ -450,7 +450,7 @@ void menreiki_shot::on_robot(giga& robot)
 {
     play("shot_hit_sound");
     const Row& r = row();
-    create_named(r.burst, x + r.burst_at.dx, y + r.burst_at.dy);
+    state::create_named(r.burst, x + r.burst_at.dx, y + r.burst_at.dy);
     hurt_robot(robot, r.damage);
     destroy();
 }

@@ -139,7 +139,7 @@ void moku_screen::on_end_step()
         for (const rt::Kind* k : eye_kinds) rt::world().destroy_all(*k);
         rt::world().destroy_all<moku_shot>();
     }
-    if (rt::Instance* bg = first_named("moku_bg_sprite")) {
+    if (rt::Instance* bg = state::first_of("moku_bg_sprite")) {
         x = bg->x + kOnBackdrop.dx;
         y = bg->y + kOnBackdrop.dy;
     }
@@ -249,7 +249,7 @@ void moku_eye::on_destroy()
     if (kind->data_as<EyeRow>()->first)
         pay_reward(*this, kCoins, kStar);
     else
-        create_named("explosion_boss", x + kStar.dx, y + kStar.dy);
+        state::create_named("explosion_boss", x + kStar.dx, y + kStar.dy);
 }
 
 void moku_eye::fields(rt::Fields& f)

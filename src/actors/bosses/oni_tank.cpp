@@ -144,7 +144,8 @@ void tank_wheels::enter(Phase p)
         set_motion(180, kCreepWithMask);
         // Broken through: the fight's intro with the wall's bursts.
         if (tank_wall* wall = rt::world().first<tank_wall>()) {
-            for (const Offset& o : kWallBooms) create_named("explosion_mid", wall->x + o.dx, wall->y + o.dy);
+            for (const Offset& o : kWallBooms)
+                state::create_named("explosion_mid", wall->x + o.dx, wall->y + o.dy);
             start_fight_intro();
             wall->destroy();
         }
@@ -260,7 +261,7 @@ void tank_part::on_destroy()
         pay_reward(*this, kCoins, kStar);
         return;
     }
-    create_named("explosion_lrg", x + kMaskBoom.dx, y + kMaskBoom.dy);
+    state::create_named("explosion_lrg", x + kMaskBoom.dx, y + kMaskBoom.dy);
 }
 
 bool tank_part::is_mask() const

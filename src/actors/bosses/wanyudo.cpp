@@ -369,7 +369,7 @@ void wanyudo_flame::on_step()
         }
     if (hp <= 0 || !rt::world().exists<wanyudo_mask>()) {
         destroy();
-        create_named("explosion_mid", x + kFlameBurst.dx, y + kFlameBurst.dy);
+        state::create_named("explosion_mid", x + kFlameBurst.dx, y + kFlameBurst.dy);
     }
 }
 

@@ -217,7 +217,7 @@ void yama_floor::on_end_step()
 void yama_floor::on_destroy()
 {
     if (death_fading()) return;
-    for (const Offset& o : kFloorBursts) create_named("explosion_mid", x + o.dx, y + o.dy);
+    for (const Offset& o : kFloorBursts) state::create_named("explosion_mid", x + o.dx, y + o.dy);
     start_fight_intro();
 }
 

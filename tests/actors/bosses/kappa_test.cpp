@@ -164,7 +164,7 @@ TEST(Kappa, TwelveAndMoreLevelPiecesAtOnceKeepTheDirectorWaitingAndMakeNoCheckpo
         ASSERT_EQ(f.r.count("autosave"), 0) << "frame " << i;
     }
     // Early bursts bring the next wave sooner, and a wave is always eleven.
-    actors::destroy_every("kappa_platform");
+    state::destroy_every("kappa_platform");
     f.r.w().create("kappa_platform", 600, 100);
     f.r.frame();
     EXPECT_EQ(f.platforms(), 12);

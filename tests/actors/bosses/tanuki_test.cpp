@@ -132,11 +132,11 @@ TEST(Tanuki, TheDashNeverHurtsOnlyLeavesAndBottlesDo)
     // The robot stands in the tanuki's way; nothing else can reach it.
     g->x = f.body()->x - 40;
     g->hurt = 0;
-    actors::destroy_every("tanuki_sake");
-    for (const char* leaf : {"tanuki_leaf1", "tanuki_leaf2", "tanuki_leaf3"}) actors::destroy_every(leaf);
+    state::destroy_every("tanuki_sake");
+    for (const char* leaf : {"tanuki_leaf1", "tanuki_leaf2", "tanuki_leaf3"}) state::destroy_every(leaf);
     const double hp = g->hp;
     for (int i = 0; i < 20; ++i) {
-        actors::destroy_every("tanuki_sake");
+        state::destroy_every("tanuki_sake");
         f.r.frame();
     }
     EXPECT_DOUBLE_EQ(g->hp, hp);
@@ -198,7 +198,7 @@ TEST(Tanuki, WithTheFirstLeafGoneBeforeItsTurnTheCycleHasNoThirdLeaf)
 {
     Fight f;
     ASSERT_TRUE(f.until_ani(40));
-    actors::destroy_every("tanuki_leaf1");
+    state::destroy_every("tanuki_leaf1");
     ASSERT_TRUE(f.until_ani(62));
     EXPECT_EQ(f.r.count("tanuki_leaf2"), 1);
     EXPECT_EQ(f.r.count("tanuki_leaf3"), 0);
