@@ -29,7 +29,6 @@ inline state::master_controller& mc()
 using state::any_of;
 using state::destroy_every;
 using state::live;
-using state::set_on_every;
 inline rt::Instance* spawn(std::string_view kind, double x, double y)
 {
     return state::create_named(kind, x, y);

@@ -3,6 +3,7 @@
 #include "player/jump_button.hpp"
 #include "player/robot.hpp"
 #include "player/shoot_button.hpp"
+#include "player/shots.hpp"
 #include "runtime/shape.hpp"
 
 namespace player {
@@ -165,7 +166,7 @@ const FireRow kFireRows[] = {
              if (live("p_shot_2a") == 0)
                  r.stream();
              else
-                 set_on_every("p_shot_2a", "flag", 1);
+                 set_off_every("p_shot_2a");
          });
      }},
     // No test for a live shot.
@@ -197,7 +198,7 @@ const FireRow kFireRows[] = {
      [] {
          as<exa>([](exa& r) {
              r.arm(kFires);
-             set_on_every("e_shot_2", "flag", 1);
+             set_off_every("e_shot_2");
          });
      }},
     {Robot::yotta, 0, Touch::down,
@@ -208,7 +209,7 @@ const FireRow kFireRows[] = {
              r.shoot_count = yatto::kShatterRearm;
          });
      }},
-    {Robot::yotta, 0, Touch::up, [] { set_on_every("y_shot_a", "flag", 1); }},
+    {Robot::yotta, 0, Touch::up, [] { set_off_every("y_shot_a"); }},
     {Robot::yotta, 1, Touch::down,
      [] {
          as<yatto>([](yatto& r) {

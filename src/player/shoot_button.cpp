@@ -4,6 +4,7 @@
 #include "player/shoot_button.hpp"
 
 #include "player/robot.hpp"
+#include "player/shots.hpp"
 
 namespace player {
 
@@ -78,7 +79,7 @@ struct PetaFire : FireRules {
         if (live("p_shot_2a") == 0)
             p->stream();
         else
-            set_on_every("p_shot_2a", "flag", 1);
+            set_off_every("p_shot_2a");
     }
 };
 
@@ -119,7 +120,7 @@ struct KiloFire : FireRules {
 struct ExaFire : FireRules {
     void press(int) const override
     {
-        set_on_every("e_shot_2", "flag", 1);
+        set_off_every("e_shot_2");
         if (giga* r = rt::world().first<giga>()) r->arm(kFires);
     }
 };
@@ -139,7 +140,7 @@ struct YottaFire : FireRules {
     }
     void release(int weapon) const override
     {
-        if (weapon == 0) set_on_every("y_shot_a", "flag", 1);
+        if (weapon == 0) set_off_every("y_shot_a");
     }
 };
 

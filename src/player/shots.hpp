@@ -193,6 +193,10 @@ struct freeze_shot : rt::Object<freeze_shot, bolt> {
 
 void register_shots(rt::World& w);
 
+// Sets off every live shot of a kind (a mine, a ring or a shield the robot lets go of): the kinds
+// are rows of one shot class, so they are named, and each is told through its own member.
+void set_off_every(std::string_view kind);
+
 // Lets the shots hit a target kind another subsystem owns: every shot kind with a rule for the
 // role R gets a collision handler for T. T carries `hp`, and `frozen`, `activate` and `on_burned()`
 // where a rule reads them. The owner calls it when it registers T; naming a kind instead hits only

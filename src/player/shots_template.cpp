@@ -182,6 +182,13 @@ template <class T> void add_family(rt::World& w, std::initializer_list<ShotKind>
 }
 } // namespace
 
+void set_off_every(std::string_view kind)
+{
+    state::each_of(kind, [](rt::Instance& i) {
+        if (auto* s = dynamic_cast<shot*>(&i)) s->flag = 1;
+    });
+}
+
 void register_shots(rt::World& w)
 {
     // GIGA

@@ -47,13 +47,6 @@ inline void each_of(std::string_view kind, const std::function<void(rt::Instance
     if (const rt::Kind* k = kind_named(kind)) rt::world().each(*k, fn);
 }
 
-// Writes a number field by name on every instance of a kind. Only for what still does so (the old
-// touch buttons' detonations, the fights' wake-ups) until those reach their kinds by type.
-inline void set_on_every(std::string_view kind, std::string_view field, double value)
-{
-    each_of(kind, [&](rt::Instance& i) { rt::write_number(i, field, value); });
-}
-
 // Removes every instance of a kind (derived kinds too), running their destroy handlers.
 inline void destroy_every(std::string_view kind)
 {

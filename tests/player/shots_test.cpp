@@ -488,7 +488,7 @@ TEST(PlayerShots, ShieldHeldHitsHarderAndLeavesMiddleFirst)
 
     // Flying pieces hit for 15; a second release writes them again and changes nothing.
     rt::Instance* ahead = r.put("test_enemy", 330, 150, 20, 80);
-    player::set_on_every("y_shot_a", "flag", 1); // as the next release writes it
+    player::set_off_every("y_shot_a"); // as the next release does
     r.g().run(1);
     rt::Instance* mid = r.g().first("y_shot_c");
     ASSERT_NE(mid, nullptr);
