@@ -86,6 +86,14 @@ rt::Instance* first_flame(int n)
     return rt::world().first(*flame_kinds[n]);
 }
 
+// A flame not yet flying is ordered out.
+void order_out(rt::Instance& f)
+{
+    auto& flame = static_cast<wanyudo_flame&>(f);
+    if (flame.activate != static_cast<int>(wanyudo_flame::State::flying))
+        flame.activate = static_cast<int>(wanyudo_flame::State::ordered);
+}
+
 // Orders the flames out by the launch counter; shared by both wheels.
 void order_launches(int& flame)
 {
@@ -93,22 +101,27 @@ void order_launches(int& flame)
     // one frame, the counter jumping to just below the next.
     for (int k = 1; k <= 7; ++k) {
         if (flame <= kWindowEvery * k || flame >= kWindowEvery * k + kWindowOpen) continue;
-        if (rt::Instance* f = first_flame(kLaunchOrder[k - 1])) {
-            auto* fl = static_cast<wanyudo_flame*>(f);
-            if (fl->activate != static_cast<int>(wanyudo_flame::State::flying))
-                fl->activate = static_cast<int>(wanyudo_flame::State::ordered);
-        } else {
+        if (rt::Instance* f = first_flame(kLaunchOrder[k - 1]))
+            order_out(*f);
+        else
             flame = kWindowEvery * (k + 1);
-        }
     }
     if (flame <= kLastWindow) return;
     rt::Instance* f = first_flame(1);
-    if (f) {
-        auto* fl = static_cast<wanyudo_flame*>(f);
-        if (fl->activate != static_cast<int>(wanyudo_flame::State::flying))
-            fl->activate = static_cast<int>(wanyudo_flame::State::ordered);
-    }
+    if (f) order_out(*f);
     flame = f ? 0 : kWindowEvery;
+}
+
+// The end of a wheel's frame: the turn wraps, the flames go out in order, and a wheel faded out
+// goes and lets its arena go on.
+template <class Wheel> void end_turn(Wheel& wheel)
+{
+    if (wheel.ani == kTurnWraps) wheel.ani = 0;
+    order_launches(wheel.flame);
+    if (wheel.alph < 0) {
+        wheel.destroy();
+        wheel.release_arena();
+    }
 }
 
 // A wheel coming in: with a roar, unseen at first, its eight flames set out at its centre.
@@ -260,12 +273,7 @@ void wanyudo_wheel::on_step()
         alph -= 1;
         enter(Phase::fading_out);
     }
-    if (ani == kTurnWraps) ani = 0;
-    order_launches(flame);
-    if (alph < 0) {
-        destroy();
-        release_arena();
-    }
+    end_turn(*this);
 }
 
 void wanyudo_wheel::fields(rt::Fields& f)
@@ -310,12 +318,7 @@ void object174::on_step()
     // It never darkens: white, at the alpha of this frame's change.
     blend = rt::kWhite;
     alpha = std::clamp(alph, 0, 100) / 100.0;
-    if (ani == kTurnWraps) ani = 0;
-    order_launches(flame);
-    if (alph < 0) {
-        destroy();
-        release_arena();
-    }
+    end_turn(*this);
 }
 
 void object174::fields(rt::Fields& f)
